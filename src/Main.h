@@ -1,0 +1,100 @@
+// The main window: band-count and language groups, six colour band lists, the result line.
+#pragma once
+
+#include "ColourCode.h"
+#include "ResistorValue.h"
+
+#include <QCoreApplication>
+#include <QStyle>
+#include <QWidget>
+
+#include <cstdint>
+
+class AutoSizeLabel;
+class OwnerDrawComboBox;
+class QLabel;
+class RadioGroup;
+
+inline constexpr auto IniFileName = "Bandix.ini";
+
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The settings file is looked for beside executablePath.
+    explicit TForm1(const QString &executablePath = QCoreApplication::applicationFilePath(),
+                    QWidget *parent = nullptr);
+
+    OwnerDrawComboBox *Band1;
+    OwnerDrawComboBox *Band2;
+    OwnerDrawComboBox *Band3;
+    OwnerDrawComboBox *Band4;
+    OwnerDrawComboBox *Band5;
+    OwnerDrawComboBox *Band6;
+    RadioGroup *NumberBands;
+    AutoSizeLabel *Label1;
+    AutoSizeLabel *Label2;
+    AutoSizeLabel *Label3;
+    AutoSizeLabel *Label4;
+    AutoSizeLabel *Label5;
+    AutoSizeLabel *Label6;
+    AutoSizeLabel *ResultLabel;
+    QLabel *Image1;
+    RadioGroup *LanguageGrp;
+
+    std::uint64_t OhmValue = 0;
+    std::uint8_t OhmRange = 0;
+    QString ProgDir;
+
+    void FormCreate();
+
+    // Applies the current language texts to every caption and list item, keeping selections.
+    void SetTexter();
+    void TextInBand1to4(OwnerDrawComboBox *C);
+    void TextInBand5();
+    void TextInBand6();
+
+    void ReadIniFile();
+    void WriteIniFile();
+
+    void NumberBandsClick();
+    void LanguageGrpClick();
+    void Band1Change();
+    void Band2Change();
+    void Band3Change();
+    void Band4Change();
+    void Band5Change();
+    void Band6Change();
+
+    void Band1DrawItem(OwnerDrawComboBox *Control, int Index, const QRect &Rect, QStyle::State State);
+    void Band2DrawItem(OwnerDrawComboBox *Control, int Index, const QRect &Rect, QStyle::State State);
+    void Band3DrawItem(OwnerDrawComboBox *Control, int Index, const QRect &Rect, QStyle::State State);
+    void Band4DrawItem(OwnerDrawComboBox *Control, int Index, const QRect &Rect, QStyle::State State);
+    void Band5DrawItem(OwnerDrawComboBox *Control, int Index, const QRect &Rect, QStyle::State State);
+    void Band6DrawItem(OwnerDrawComboBox *Control, int Index, const QRect &Rect, QStyle::State State);
+
+    void ColorFirst4Bands(OwnerDrawComboBox *Control, int Index, const QRect &Rect,
+                          QStyle::State State);
+    void Color5Band(OwnerDrawComboBox *Control, int Index, const QRect &Rect, QStyle::State State);
+    void Color6Band(OwnerDrawComboBox *Control, int Index, const QRect &Rect, QStyle::State State);
+    void ComboColor(OwnerDrawComboBox *C, int I, const QRect &R, bandix::TColor BColor,
+                    bandix::TColor FColor);
+
+    // The refresh rule: the result line for the lists as they stand, or cleared.
+    void RefreshResult();
+
+    // The full path of the settings file.
+    QString IniFilePath() const;
+
+private:
+    void CreateControls();
+    void ConnectHandlers();
+    bandix::BandSelection CurrentBands() const;
+    void Paint(OwnerDrawComboBox *C, int I, const QRect &R,
+               const std::optional<bandix::ItemColors> &colors);
+    template <typename Signal, typename Sender> void OnEvent(Sender *sender, Signal signal,
+                                                             void (TForm1::*handler)());
+
+    QString m_executablePath;
+};
