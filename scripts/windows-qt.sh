@@ -22,14 +22,15 @@ prefix="$cache/qt-$version-mingw64-static-$key"
 
 source_package=$(scripts/qt-source.sh)
 mkdir -p "$cache"
-exec 9>"$cache/qt-windows.lock"
+# A lock and a build folder for each Qt: builds of other versions or configure lines may run beside.
+exec 9>"$prefix.lock"
 flock 9
 if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
     exit 0
 fi
 
-work="$cache/qt-windows-build"
+work="$prefix.build"
 rm -rf "$work" "$prefix"
 mkdir -p "$work"
 echo "Building a static Qt $version for Windows into $prefix (about 45 minutes on 2 cores)" >&2
