@@ -89,11 +89,12 @@ if [ $# -eq 0 ]; then
 fi
 
 # bwrap, not chroot with bind mounts: its mounts live in a namespace of its own that ends with
-# the command, so no run, however it is interrupted, leaves a mount behind.
-mkdir -p /tmp/.X11-unix "$HOME"
+# the command, so no run, however it is interrupted, leaves a mount behind, and removing a root
+# never reaches through a mount into this machine. The machine's /tmp, not only its X socket
+# folder: Xvfb's display locks live there, so displays started inside and outside never collide.
 clone=$PWD
-exec bwrap --bind "$root" / --proc /proc --dev-bind /dev /dev --bind /sys /sys \
-    --bind "$clone" "$clone" --bind "$cache" "$cache" --bind /tmp/.X11-unix /tmp/.X11-unix \
+exec bwrap --bind "$root" / --proc /proc --dev-bind /dev /dev --bind /sys /sys --bind /tmp /tmp \
+    --bind "$clone" "$clone" --bind "$cache" "$cache" \
     --ro-bind /etc/resolv.conf /etc/resolv.conf --cap-add ALL --unshare-pid --die-with-parent \
     --setenv BANDIX_WINDOWS_ROOT "$root" --setenv BANDIX_CACHE "$cache" --setenv HOME "$HOME" \
     --setenv PATH /usr/local/bin:/usr/bin:/bin:/usr/local/sbin:/usr/sbin:/sbin \
