@@ -2,6 +2,8 @@
 # scaling, common controls v6, no elevation), read back from the executable's resource section,
 # and its static Qt plugins.
 # Run by CTest: cmake -DEXECUTABLE=… -DWINDRES=… -DOBJCOPY=… -DWORK=… -P WindowsResourcesTest.cmake
+# A -P script starts with every policy unset; IN_LIST below needs CMP0057.
+cmake_policy(VERSION 3.22)
 execute_process(COMMAND "${WINDRES}" -i "${EXECUTABLE}" -O rc
                 OUTPUT_VARIABLE resources RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
