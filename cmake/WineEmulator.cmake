@@ -8,8 +8,12 @@ if(NOT BANDIX_WINELOADER OR NOT BANDIX_WINESERVER)
 endif()
 
 set(BANDIX_WINEPREFIX "${PROJECT_BINARY_DIR}/wineprefix")
-# The offscreen platform's font folder, as a Windows path on Wine's Z: drive.
-set(BANDIX_WINE_FONTDIR "Z:\\usr\\share\\fonts\\truetype\\liberation2")
+# The offscreen platform's font folder, as a Windows path on Wine's Z: drive. Debian 12 keeps
+# Liberation 2 in liberation2/, Debian 13 in liberation/.
+find_path(BANDIX_LIBERATION_DIR LiberationSans-Regular.ttf
+          PATHS /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation
+          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+string(REPLACE "/" "\\" BANDIX_WINE_FONTDIR "Z:${BANDIX_LIBERATION_DIR}")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${PROJECT_BINARY_DIR}/wine-run.sh
                @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
