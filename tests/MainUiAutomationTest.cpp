@@ -22,92 +22,87 @@ namespace {
 using Microsoft::WRL::ComPtr;
 using Names = std::vector<std::wstring>;
 
-// What the user does, then every name the screen reader must find, by control type.
+// The names of one language, the band lists' in the order of the bands.
+struct Texts
+{
+    Names Groups, Radios, Lists;
+};
+
+const Texts English = {{L" Number of Bands ", L" Language "},
+                       {L"3 ", L"4 ", L"5 ", L"6 ", L"English", L"Danish"},
+                       {L"First Band", L"Second Band", L"Third Band", L"Multiplier", L"Tolerance",
+                        L"Temperature Coefficient"}};
+const Texts Danish = {{L" Antal ringe ", L" Sprog "},
+                      {L"3 ", L"4 ", L"5 ", L"6 ", L"Engelsk", L"Dansk"},
+                      {L"Første ring", L"Anden ring", L"Tredie ring", L"Multiplikator",
+                       L"Tolerance", L"Temperaturkoefficient"}};
+
+// What the user does, then what the screen reader must find: the lists offered (by band), the
+// result line and the element with the focus.
 struct Step
 {
     const char *What;
     const wchar_t *Click; // at the centre of the rectangle UI Automation gives for this name
     std::vector<WORD> Keys;
-    Names Groups, Radios, Lists, Texts;
+    const Texts &Language;
+    std::vector<int> Offered;
+    const wchar_t *Result;
     const wchar_t *Focus;
 };
 
-const Names EnglishRadios = {L"3 ", L"4 ", L"5 ", L"6 ", L"English", L"Danish"};
-const Names DanishRadios = {L"3 ", L"4 ", L"5 ", L"6 ", L"Engelsk", L"Dansk"};
-const Names EnglishGroups = {L" Number of Bands ", L" Language "};
-const Names DanishGroups = {L" Antal ringe ", L" Sprog "};
-const Names EnglishLists = {L"First Band", L"Second Band", L"Third Band",
-                            L"Multiplier", L"Tolerance",   L"Temperature Coefficient"};
-const Names DanishLists = {L"Første ring",   L"Anden ring", L"Tredie ring",
-                           L"Multiplikator", L"Tolerance",  L"Temperaturkoefficient"};
-
-// The captions beside the lists, in the window's child order, then the result line.
-Names Texts(const Names &lists, const std::wstring &result)
-{
-    return {lists[0], lists[1], lists[3], lists[4], lists[5], lists[2], result};
-}
-
 const Step Steps[] = {
-    {"English, four bands: the hidden lists are not offered",
+    {"English, four bands: hidden lists are not offered",
      nullptr,
      {},
-     EnglishGroups,
-     EnglishRadios,
-     Names(EnglishLists.begin(), EnglishLists.begin() + 4),
-     Texts(EnglishLists, L""),
+     English,
+     {0, 1, 2, 3},
+     L"",
      nullptr},
-    {"six bands, chosen by a click on its radio item",
-     L"6 ",
-     {},
-     EnglishGroups,
-     EnglishRadios,
-     EnglishLists,
-     Texts(EnglishLists, L""),
-     L"6 "},
-    {"a result with TABs, Tab to the first list and a Down arrow",
+    {"six bands, by a click on its radio item", L"6 ", {}, English, {0, 1, 2, 3, 4, 5}, L"", L"6 "},
+    {"a result with TABs, by Tab to the first list and a Down arrow",
      nullptr,
      {VK_TAB, VK_DOWN},
-     EnglishGroups,
-     EnglishRadios,
-     EnglishLists,
-     Texts(EnglishLists, L"100 Ohm\tTolerance +- 1%\tTemperature Coefficient 250 ppm/K"),
+     English,
+     {0, 1, 2, 3, 4, 5},
+     L"100 Ohm\tTolerance +- 1%\tTemperature Coefficient 250 ppm/K",
      L"First Band"},
-    {"Danish, chosen by a click: every name follows",
+    {"Danish, by a click: every name follows",
      L"Danish",
      {},
-     DanishGroups,
-     DanishRadios,
-     DanishLists,
-     Texts(DanishLists, L"100 Ohm\tTolerance +- 1%\tTemperaturkoefficient 250 ppm/K"),
+     Danish,
+     {0, 1, 2, 3, 4, 5},
+     L"100 Ohm\tTolerance +- 1%\tTemperaturkoefficient 250 ppm/K",
      L"Dansk"},
-    {"three bands in Danish",
-     L"3 ",
-     {},
-     DanishGroups,
-     DanishRadios,
-     {L"Første ring", L"Anden ring", L"Multiplikator"},
-     Texts(DanishLists, L"10 Ohm"),
-     L"3 "},
+    {"three bands in Danish", L"3 ", {}, Danish, {0, 1, 3}, L"10 Ohm", L"3 "},
 };
+
+// Every name the step must show, by control type: the texts are the captions beside the lists
+// in the window's child order, then the result line.
+std::vector<std::pair<CONTROLTYPEID, Names>> Expected(const Step &step)
+{
+    const Names &lists = step.Language.Lists;
+    Names offered;
+    for (int band : step.Offered)
+        offered.push_back(lists[static_cast<std::size_t>(band)]);
+    return {{UIA_GroupControlTypeId, step.Language.Groups},
+            {UIA_RadioButtonControlTypeId, step.Language.Radios},
+            {UIA_ComboBoxControlTypeId, offered},
+            {UIA_TextControlTypeId,
+             {lists[0], lists[1], lists[3], lists[4], lists[5], lists[2], step.Result}}};
+}
 
 // Every control type the window shows, for the log; those with a column are checked.
 const struct
 {
     CONTROLTYPEID Type;
     const char *Name;
-    Names Step::*Expected;
 } ControlTypes[] = {
-    {UIA_GroupControlTypeId, "Group", &Step::Groups},
-    {UIA_RadioButtonControlTypeId, "RadioButton", &Step::Radios},
-    {UIA_ComboBoxControlTypeId, "ComboBox", &Step::Lists},
-    {UIA_TextControlTypeId, "Text", &Step::Texts},
-    {UIA_WindowControlTypeId, "Window", nullptr},
-    {UIA_ImageControlTypeId, "Image", nullptr},
-    {UIA_ListControlTypeId, "List", nullptr},
-    {UIA_ListItemControlTypeId, "ListItem", nullptr},
-    {UIA_PaneControlTypeId, "Pane", nullptr},
-    {UIA_TitleBarControlTypeId, "TitleBar", nullptr},
-    {UIA_ButtonControlTypeId, "Button", nullptr},
+    {UIA_GroupControlTypeId, "Group"},       {UIA_RadioButtonControlTypeId, "RadioButton"},
+    {UIA_ComboBoxControlTypeId, "ComboBox"}, {UIA_TextControlTypeId, "Text"},
+    {UIA_WindowControlTypeId, "Window"},     {UIA_ImageControlTypeId, "Image"},
+    {UIA_ListControlTypeId, "List"},         {UIA_ListItemControlTypeId, "ListItem"},
+    {UIA_PaneControlTypeId, "Pane"},         {UIA_TitleBarControlTypeId, "TitleBar"},
+    {UIA_ButtonControlTypeId, "Button"},
 };
 
 void Check(HRESULT result, const char *what)
@@ -117,22 +112,6 @@ void Check(HRESULT result, const char *what)
                                  std::to_string(static_cast<unsigned long>(result)));
 }
 
-std::wstring Take(BSTR text)
-{
-    std::wstring taken(text ? text : L"");
-    SysFreeString(text);
-    return taken;
-}
-
-std::string Utf8(const std::wstring &text)
-{
-    std::string bytes(text.size() * 3, '\0');
-    bytes.resize(static_cast<std::size_t>(
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(),
-                            static_cast<int>(bytes.size()), nullptr, nullptr)));
-    return bytes;
-}
-
 struct Element
 {
     CONTROLTYPEID Type;
@@ -140,7 +119,20 @@ struct Element
     RECT Bounds;
 };
 
-std::vector<Element> Elements(IUIAutomation &automation, HWND window)
+Element Read(IUIAutomationElement &element)
+{
+    Element read{};
+    BSTR name = nullptr;
+    Check(element.get_CurrentControlType(&read.Type), "get_CurrentControlType");
+    Check(element.get_CurrentName(&name), "get_CurrentName");
+    read.Name = name ? name : L"";
+    SysFreeString(name);
+    Check(element.get_CurrentBoundingRectangle(&read.Bounds), "get_CurrentBoundingRectangle");
+    return read;
+}
+
+// Everything inside the window, in the order a screen reader walks it.
+std::vector<Element> Descendants(IUIAutomation &automation, HWND window)
 {
     ComPtr<IUIAutomationElement> root;
     ComPtr<IUIAutomationCondition> all;
@@ -149,29 +141,15 @@ std::vector<Element> Elements(IUIAutomation &automation, HWND window)
     Check(automation.CreateTrueCondition(&all), "CreateTrueCondition");
     Check(root->FindAll(TreeScope_Descendants, all.Get(), &found), "FindAll");
     int count = 0;
-    Check(found->get_Length(&count), "get_Length");
+    if (found)
+        Check(found->get_Length(&count), "get_Length");
     std::vector<Element> elements;
     for (int i = 0; i < count; ++i) {
         ComPtr<IUIAutomationElement> element;
-        Element read{};
-        BSTR name = nullptr;
         Check(found->GetElement(i, &element), "GetElement");
-        Check(element->get_CurrentControlType(&read.Type), "get_CurrentControlType");
-        Check(element->get_CurrentName(&name), "get_CurrentName");
-        read.Name = Take(name);
-        Check(element->get_CurrentBoundingRectangle(&read.Bounds), "get_CurrentBoundingRectangle");
-        elements.push_back(read);
+        elements.push_back(Read(*element.Get()));
     }
     return elements;
-}
-
-std::wstring FocusedName(IUIAutomation &automation)
-{
-    ComPtr<IUIAutomationElement> focused;
-    BSTR name = nullptr;
-    Check(automation.GetFocusedElement(&focused), "GetFocusedElement");
-    Check(focused->get_CurrentName(&name), "get_CurrentName");
-    return Take(name);
 }
 
 Names NamesOf(const std::vector<Element> &elements, CONTROLTYPEID type)
@@ -185,8 +163,8 @@ Names NamesOf(const std::vector<Element> &elements, CONTROLTYPEID type)
 
 bool Shows(const std::vector<Element> &elements, const Step &step)
 {
-    for (const auto &type : ControlTypes)
-        if (type.Expected && NamesOf(elements, type.Type) != step.*type.Expected)
+    for (const auto &[type, names] : Expected(step))
+        if (NamesOf(elements, type) != names)
             return false;
     return true;
 }
@@ -202,14 +180,19 @@ void Print(const std::vector<Element> &elements, const char *what)
         std::wstring name;
         for (wchar_t c : element.Name)
             name += c == L'\t' ? std::wstring(L"\\t") : std::wstring(1, c);
-        std::printf("  %-12s \"%s\"\n", type.c_str(), Utf8(name).c_str());
+        std::string utf8(name.size() * 3, '\0');
+        utf8.resize(static_cast<std::size_t>(
+            WideCharToMultiByte(CP_UTF8, 0, name.data(), static_cast<int>(name.size()), utf8.data(),
+                                static_cast<int>(utf8.size()), nullptr, nullptr)));
+        std::printf("  %-12s \"%s\"\n", type.c_str(), utf8.c_str());
     }
     std::fflush(stdout);
 }
 
-void Send(std::vector<INPUT> inputs)
+void Send(INPUT down, INPUT up)
 {
-    if (SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) != inputs.size())
+    INPUT inputs[] = {down, up};
+    if (SendInput(2, inputs, sizeof(INPUT)) != 2)
         throw std::runtime_error("SendInput refused the input");
 }
 
@@ -221,7 +204,7 @@ void ClickAt(const RECT &bounds)
     down.type = up.type = INPUT_MOUSE;
     down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    Send({down, up});
+    Send(down, up);
 }
 
 void Press(WORD key)
@@ -230,7 +213,7 @@ void Press(WORD key)
     down.type = up.type = INPUT_KEYBOARD;
     down.ki.wVk = up.ki.wVk = key;
     up.ki.dwFlags = KEYEVENTF_KEYUP;
-    Send({down, up});
+    Send(down, up);
 }
 
 // A copy of Bandix.exe in a folder of its own, so its settings file is written there, running
@@ -308,14 +291,14 @@ TEST(MainUiAutomationTest, ScreenReaderReadsEveryStep)
           "CoCreateInstance(CUIAutomation)");
     Program program;
 
-    std::vector<Element> elements = Elements(*automation.Get(), program.window());
+    std::vector<Element> elements = Descendants(*automation.Get(), program.window());
     for (const Step &step : Steps) {
         SCOPED_TRACE(step.What);
         if (step.Click) {
             const auto target =
                 std::find_if(elements.begin(), elements.end(),
                              [&](const Element &e) { return e.Name == step.Click; });
-            ASSERT_NE(target, elements.end()) << "nothing to click is named " << Utf8(step.Click);
+            ASSERT_NE(target, elements.end()) << "nothing to click is named as the step says";
             ClickAt(target->Bounds);
         }
         for (WORD key : step.Keys)
@@ -324,16 +307,16 @@ TEST(MainUiAutomationTest, ScreenReaderReadsEveryStep)
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         do {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            elements = Elements(*automation.Get(), program.window());
+            elements = Descendants(*automation.Get(), program.window());
         } while (!Shows(elements, step) && std::chrono::steady_clock::now() < until);
         Print(elements, step.What);
-        for (const auto &type : ControlTypes) {
-            if (type.Expected) {
-                EXPECT_EQ(NamesOf(elements, type.Type), step.*type.Expected) << type.Name;
-            }
+        for (const auto &[type, names] : Expected(step)) {
+            EXPECT_EQ(NamesOf(elements, type), names) << "control type " << type;
         }
         if (step.Focus) {
-            EXPECT_EQ(FocusedName(*automation.Get()), step.Focus);
+            ComPtr<IUIAutomationElement> focused;
+            Check(automation->GetFocusedElement(&focused), "GetFocusedElement");
+            EXPECT_EQ(Read(*focused.Get()).Name, step.Focus);
         }
     }
 }
