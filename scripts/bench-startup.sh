@@ -12,9 +12,18 @@
 # shellcheck disable=SC2016 # the single-quoted $1… are awk's columns
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = --windows ]; then
+    if [ "${2:-}" = --against ] && [ -z "${BANDIX_WINDOWS_ROOT:-}" ]; then
+        # The root sees the clone and the cache, not the rest of this machine.
+        mkdir -p build
+        cp "$3" build/bench-against.zip
+        set -- --windows --against build/bench-against.zip "${@:4}"
+    fi
+    # The whole run, the X11 probe included, in the Debian 13 root that has Wine.
+    source scripts/windows-env.sh
+fi
 source scripts/deps.sh
 source scripts/xvfb.sh
-ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth x11-utils libx11-dev
 
 windows=false
 baseline_zip=""
@@ -26,15 +35,24 @@ if [ "${1:-}" = --windows ]; then
         shift 2
     fi
 fi
+ensure_packages xvfb xauth x11-utils libx11-dev
+$windows || ensure_packages "${BUILD_PACKAGES[@]}"
 rounds=${1:-15}
 idle_ms=${BENCH_IDLE_MS:-300}
 program_title="Calculate Color on Resistor"
 bare_title="Bare Window"
 label_title="Label Window"
 
-cmake --preset release >/dev/null
-cmake --build --preset release --target Bandix BareWindow LabelWindow StartupProbe >/dev/null
 probe=build/release/bin/StartupProbe
+if $windows; then
+    # The root's Qt is not the machine's: its Linux build keeps a folder of its own.
+    probe=build/windows-probe/bin/StartupProbe
+    cmake --preset release -B build/windows-probe >/dev/null
+    cmake --build build/windows-probe --target StartupProbe >/dev/null
+else
+    cmake --preset release >/dev/null
+    cmake --build --preset release --target Bandix BareWindow LabelWindow StartupProbe >/dev/null
+fi
 launcher=()
 suffix=""
 
@@ -49,7 +67,6 @@ cleanup() {
 }
 trap cleanup EXIT
 if $windows; then
-    source scripts/windows-env.sh
     archive=$(scripts/windows-package.sh 2>/dev/null)
     cmake --build --preset windows-mingw --target BareWindow LabelWindow >/dev/null
     # The floors run from the folder of the unpacked ZIP too.

@@ -38,6 +38,9 @@ ACKNOWLEDGEMENTS = {
 RULE = "=" * 78 + "\n"
 
 
+LTRANS = re.compile(r"\.ltrans\d*\.ltrans\.o$")
+
+
 class MissingRecord(Exception):
     pass
 
@@ -59,7 +62,10 @@ def scopes(folder, entry):
     if "Path" in entry:
         return [os.path.normpath(f"{folder}/{entry['Path']}")]
     if "Files" in entry:
-        return [os.path.normpath(f"{folder}/{name}") for name in entry["Files"].split()]
+        # Qt 6.4 writes the files as one string; 6.8 as a list too.
+        files = entry["Files"]
+        names = files.split() if isinstance(files, str) else files
+        return [os.path.normpath(f"{folder}/{name}") for name in names]
     return [folder]
 
 
@@ -207,7 +213,13 @@ def linked_inputs(map_file):
     if len(kept) != 2:
         raise MissingRecord(f"{map_file} is not a GNU ld map file")
     inputs = set(re.findall(r"\s(/\S+?\.a)\(([^)\s]+)\)", kept[1]))
-    inputs |= {(path, "") for path in re.findall(r"\s(\S+?\.(?:o|obj))\s*$", kept[1], re.MULTILINE)}
+    objects = set(re.findall(r"\s(\S+?\.(?:o|obj))\s*$", kept[1], re.MULTILINE))
+    ltrans = {path for path in objects if LTRANS.search(path)}
+    inputs |= {(path, "") for path in objects - ltrans}
+    if ltrans:
+        # Link-time optimisation compiles the program and the members it loaded into new objects
+        # of its own: what was kept can no longer be told per member, so every loaded one counts.
+        inputs |= set(re.findall(r"^(/\S+?\.a)\(([^)\s]+)\)", kept[0], re.MULTILINE))
     return inputs
 
 

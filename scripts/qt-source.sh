@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Downloads Debian's qt6-base source package of the host's Qt version (.dsc, orig and debian
-# tarballs) into a cache folder outside the clone, once, and checks it against its .dsc. Both
-# archives' Qt is built from it: the Windows Qt here, the Linux one by Debian. A release carries it.
+# Downloads Debian's qt6-base source package of the Qt version installed where it runs (.dsc,
+# orig and debian tarballs) into a cache folder outside the clone, once, and checks it against its
+# .dsc: on this machine Debian 12's, which Debian built the Linux archive's Qt from; in the Debian
+# 13 root (scripts/windows-root.sh) Debian 13's, which the Windows Qt is built from. A release
+# carries both.
 # Usage: scripts/qt-source.sh   (progress on stderr; the folder is the one line on stdout)
 # Environment: BANDIX_CACHE, the cache folder (default ~/.cache/bandix).
 set -euo pipefail

@@ -5,9 +5,12 @@
 # Bandix.exe from the Windows ZIP under Wine on Qt's windows platform, to build/screenshots/windows/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The Windows shots are taken in the Debian 13 root that has Wine.
+[ "${1:-}" != --windows ] || source scripts/windows-env.sh
 source scripts/deps.sh
 source scripts/xvfb.sh
-ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool imagemagick x11-utils unzip
+ensure_packages xvfb xauth xdotool imagemagick x11-utils unzip
+[ "${1:-}" = --windows ] || ensure_packages "${BUILD_PACKAGES[@]}"
 
 out=build/screenshots
 work=$(mktemp -d /tmp/bandix-screenshots.XXXXXX)
@@ -29,7 +32,6 @@ trap cleanup EXIT
 
 if [ "${1:-}" = --windows ]; then
     shift
-    source scripts/windows-env.sh
     archive=$(scripts/windows-package.sh)
     unzip -q "$archive" -d "$work"
     wine_prepare "$PWD/build/windows-mingw/wineprefix"

@@ -1,9 +1,11 @@
 # Sourced by the Windows scripts: the cross toolchain, the cached Qt and GoogleTest for Windows,
-# and a Wine prefix to run Windows executables in.
+# and a Wine prefix to run Windows executables in. The script that sources it starts again in
+# the Debian 13 root (scripts/windows-root.sh), whose MinGW-w64, Qt host tools and Wine it uses.
 # shellcheck shell=bash
+[ -n "${BANDIX_WINDOWS_ROOT:-}" ] || exec scripts/windows-root.sh "scripts/$(basename "$0")" "$@"
 source scripts/deps.sh
-ensure_packages "${BUILD_PACKAGES[@]}" g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
-    wine64 googletest fonts-liberation2 >&2
+ensure_packages cmake ninja-build qt6-base-dev-tools g++-mingw-w64-x86-64-posix \
+    binutils-mingw-w64-x86-64 wine64 googletest fonts-liberation2 >&2
 
 windows_toolchain="$PWD/cmake/mingw-w64-x86_64.cmake"
 windows_cache=${BANDIX_CACHE:-$HOME/.cache/bandix}

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Builds a static Qt for 64-bit Windows (MinGW-w64) from Debian's qt6-base source package, the
-# same version as the host's Qt, into a cache folder outside the clone; a second run finds it
-# there. Beside the libraries it keeps the records the third-party notices are made from: the
+# Builds a static Qt for 64-bit Windows (MinGW-w64) from Debian 13's qt6-base source package, in
+# the Debian 13 root (scripts/windows-root.sh) with its compiler and its Qt's host tools of the same
+# version, into a cache folder outside the clone; a second run finds it there. Beside the libraries it keeps the records the third-party notices are made from: the
 # source's licence and attribution files, and which source files each library was compiled from.
 # Usage: scripts/windows-qt.sh   (progress on stderr; the Qt prefix is the one line on stdout)
 # Environment: BANDIX_CACHE, the cache folder (default ~/.cache/bandix).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+[ -n "${BANDIX_WINDOWS_ROOT:-}" ] || exec scripts/windows-root.sh scripts/windows-qt.sh "$@"
 source scripts/deps.sh
-ensure_packages "${BUILD_PACKAGES[@]}" g++-mingw-w64-x86-64-posix dpkg-dev xz-utils perl python3 >&2
+ensure_packages cmake ninja-build qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix dpkg-dev xz-utils \
+    perl python3 >&2
 
 options_file=cmake/windows-qt/configure-options.txt
 toolchain="$PWD/cmake/mingw-w64-x86_64.cmake"
@@ -20,17 +22,18 @@ prefix="$cache/qt-$version-mingw64-static-$key"
 
 source_package=$(scripts/qt-source.sh)
 mkdir -p "$cache"
-exec 9>"$cache/qt-windows.lock"
+# A lock and a build folder for each Qt: builds of other versions or configure lines may run beside.
+exec 9>"$prefix.lock"
 flock 9
 if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
     exit 0
 fi
 
-work="$cache/qt-windows-build"
+work="$prefix.build"
 rm -rf "$work" "$prefix"
 mkdir -p "$work"
-echo "Building a static Qt $version for Windows into $prefix (about 20 minutes on 2 cores)" >&2
+echo "Building a static Qt $version for Windows into $prefix (about 45 minutes on 2 cores)" >&2
 (cd "$work" && dpkg-source -x "$source_package"/qt6-base_*.dsc source) >"$work/unpack.log" 2>&1 ||
     { cat "$work/unpack.log" >&2; exit 1; }
 

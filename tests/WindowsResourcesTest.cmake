@@ -1,5 +1,6 @@
 # Checks that a Windows build of Bandix.exe carries its icon and its manifest (per-monitor v2
-# scaling, common controls v6, no elevation), read back from the executable's resource section.
+# scaling, common controls v6, no elevation), read back from the executable's resource section,
+# and its static Qt plugins.
 # Run by CTest: cmake -DEXECUTABLE=… -DWINDRES=… -DOBJCOPY=… -DWORK=… -P WindowsResourcesTest.cmake
 execute_process(COMMAND "${WINDRES}" -i "${EXECUTABLE}" -O rc
                 OUTPUT_VARIABLE resources RESULT_VARIABLE result)
@@ -32,6 +33,14 @@ foreach(needed IN ITEMS
     string(FIND "${manifest}" "${needed}" found)
     if(found EQUAL -1)
         message(FATAL_ERROR "The manifest lacks ${needed}:\n${manifest}")
+    endif()
+endforeach()
+# The static plugins, each found by its class name: without the platform plugin Bandix.exe
+# starts on no platform at all, without the JPEG one it shows no picture.
+file(STRINGS "${EXECUTABLE}" plugins REGEX "^Q[A-Za-z]+Plugin$")
+foreach(needed IN ITEMS QWindowsIntegrationPlugin QJpegPlugin)
+    if(NOT needed IN_LIST plugins)
+        message(FATAL_ERROR "Bandix.exe does not carry the plugin ${needed}")
     endif()
 endforeach()
 message(STATUS "Bandix.exe carries its icon (${icon_count} images) and its manifest")
