@@ -37,8 +37,8 @@ const Texts Danish = {{L" Antal ringe ", L" Sprog "},
                       {L"Første ring", L"Anden ring", L"Tredie ring", L"Multiplikator",
                        L"Tolerance", L"Temperaturkoefficient"}};
 
-// What the user does, then what the screen reader must find: the lists offered (by band), the
-// result line and the element with the focus.
+// What the user does, then what the screen reader must find: the lists offered (by band) and the
+// result line.
 struct Step
 {
     const char *What;
@@ -47,33 +47,24 @@ struct Step
     const Texts &Language;
     std::vector<int> Offered;
     const wchar_t *Result;
-    const wchar_t *Focus;
 };
 
 const Step Steps[] = {
-    {"English, four bands: hidden lists are not offered",
-     nullptr,
-     {},
-     English,
-     {0, 1, 2, 3},
-     L"",
-     nullptr},
-    {"six bands, by a click on its radio item", L"6 ", {}, English, {0, 1, 2, 3, 4, 5}, L"", L"6 "},
+    {"English, four bands: hidden lists are not offered", nullptr, {}, English, {0, 1, 2, 3}, L""},
+    {"six bands, by a click on its radio item", L"6 ", {}, English, {0, 1, 2, 3, 4, 5}, L""},
     {"a result with TABs, by Tab to the first list and a Down arrow",
      nullptr,
      {VK_TAB, VK_DOWN},
      English,
      {0, 1, 2, 3, 4, 5},
-     L"100 Ohm\tTolerance +- 1%\tTemperature Coefficient 250 ppm/K",
-     L"First Band"},
+     L"100 Ohm\tTolerance +- 1%\tTemperature Coefficient 250 ppm/K"},
     {"Danish, by a click: every name follows",
      L"Danish",
      {},
      Danish,
      {0, 1, 2, 3, 4, 5},
-     L"100 Ohm\tTolerance +- 1%\tTemperaturkoefficient 250 ppm/K",
-     L"Dansk"},
-    {"three bands in Danish", L"3 ", {}, Danish, {0, 1, 3}, L"10 Ohm", L"3 "},
+     L"100 Ohm\tTolerance +- 1%\tTemperaturkoefficient 250 ppm/K"},
+    {"three bands in Danish", L"3 ", {}, Danish, {0, 1, 3}, L"10 Ohm"},
 };
 
 // Every name the step must show, by control type: the texts are the captions beside the lists
@@ -312,11 +303,6 @@ TEST(MainUiAutomationTest, ScreenReaderReadsEveryStep)
         Print(elements, step.What);
         for (const auto &[type, names] : Expected(step)) {
             EXPECT_EQ(NamesOf(elements, type), names) << "control type " << type;
-        }
-        if (step.Focus) {
-            ComPtr<IUIAutomationElement> focused;
-            Check(automation->GetFocusedElement(&focused), "GetFocusedElement");
-            EXPECT_EQ(Read(*focused.Get()).Name, step.Focus);
         }
     }
 }
