@@ -2,6 +2,8 @@
 #include "Main.h"
 
 #include "AutoSizeLabel.h"
+#include "BandEncoder.h"
+#include "ESeries.h"
 #include "ErrorDisplay.h"
 #include "IniFile.h"
 #include "Language.h"
@@ -10,11 +12,17 @@
 #include "Themes.h"
 #include "WindowFont.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
 
@@ -146,6 +154,12 @@ void TForm1::CreateControls()
     Label6 = makeLabel("Third digit", Band3);
     ResultLabel = makeLabel("ResultLabel", nullptr);
     ResultLabel->setSelectable(true);
+    // The band lists take the focus, so the keys reach the action through its window. Qt's keys
+    // for pasting hold Ctrl+V and Shift+Insert on Windows and on Linux alike.
+    PasteValueAction = new QAction(this);
+    PasteValueAction->setShortcuts(QKeySequence::Paste);
+    PasteValueAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(PasteValueAction);
 
     Image1 = new QLabel(this);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -177,27 +191,25 @@ void TForm1::OnEvent(Sender *sender, Signal signal, void (TForm1::*handler)())
             [this, handler] { ErrorDisplay::RunHandler([this, handler] { (this->*handler)(); }); });
 }
 
-void TForm1::ConnectHandlers()
+std::array<TForm1::BandHandlers, 6> TForm1::Bands() const
 {
-    OnEvent(NumberBands, &RadioGroup::clicked, &TForm1::NumberBandsClick);
-    OnEvent(LanguageGrp, &RadioGroup::clicked, &TForm1::LanguageGrpClick);
-
-    using Change = void (TForm1::*)();
-    using DrawItem = void (TForm1::*)(OwnerDrawComboBox *, int, const QRect &, QStyle::State);
-    const struct
-    {
-        OwnerDrawComboBox *Band;
-        Change OnChange;
-        DrawItem OnDrawItem;
-    } bands[] = {
+    return {{
         {Band1, &TForm1::Band1Change, &TForm1::Band1DrawItem},
         {Band2, &TForm1::Band2Change, &TForm1::Band2DrawItem},
         {Band3, &TForm1::Band3Change, &TForm1::Band3DrawItem},
         {Band4, &TForm1::Band4Change, &TForm1::Band4DrawItem},
         {Band5, &TForm1::Band5Change, &TForm1::Band5DrawItem},
         {Band6, &TForm1::Band6Change, &TForm1::Band6DrawItem},
-    };
-    for (const auto &band : bands) {
+    }};
+}
+
+void TForm1::ConnectHandlers()
+{
+    OnEvent(NumberBands, &RadioGroup::clicked, &TForm1::NumberBandsClick);
+    OnEvent(LanguageGrp, &RadioGroup::clicked, &TForm1::LanguageGrpClick);
+    OnEvent(PasteValueAction, &QAction::triggered, &TForm1::PasteValue);
+
+    for (const BandHandlers &band : Bands()) {
         OnEvent(band.Band, &OwnerDrawComboBox::change, band.OnChange);
         // Painting happens inside the list's paint event: connected directly, never queued.
         connect(
@@ -360,11 +372,57 @@ void TForm1::RefreshResult()
     const auto result = bandix::RefreshResult(CurrentBands(), Language::clB6);
     if (!result) {
         ResultLabel->setCaption(QString());
+        ResultLabel->setToolTip(QString());
+        ResultLabel->setAccessibleDescription(QString());
         return;
     }
     OhmValue = result->OhmValue;
     OhmRange = result->OhmRange;
     ResultLabel->setCaption(QString::fromStdString(result->Text));
+    const QString series = QString::fromStdString(bandix::SeriesDescription(
+        result->Hundredths,
+        {Language::clSeriesValue, Language::clNoSeries, Language::clDecimalMark}));
+    ResultLabel->setToolTip(series);
+    ResultLabel->setAccessibleDescription(series);
+}
+
+void TForm1::PasteValue()
+{
+    // One character beyond what the core reads is enough for it to refuse a longer text.
+    const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
+    const QString text = clipboard && clipboard->hasText()
+                             ? clipboard->text().left(bandix::MaxValueTextLength + 1)
+                             : QString();
+    // Both throw before anything is set, so a refusal leaves the window as it was.
+    const bandix::CodedBands coded =
+        bandix::CodeValue(bandix::ParseValue(text.toStdString(), Language::CurrentPasteWording()),
+                          CurrentBands(), NumberBands->itemIndex());
+
+    NumberBands->setItemIndex(coded.NumberBandsIndex);
+    ErrorDisplay::RethrowPending();
+    const std::array<BandHandlers, 6> bands = Bands();
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const int item = coded.Bands.ItemIndex[i];
+        if (bands[i].Band->currentIndex() == item)
+            continue;
+        bands[i].Band->setCurrentIndex(item);
+        (this->*bands[i].OnChange)();
+    }
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    const auto addEntry = [&menu](const std::string &text, QKeySequence::StandardKey key) {
+        return menu.addAction(QString::fromStdString(text) + u'\t' +
+                              QKeySequence(key).toString(QKeySequence::NativeText));
+    };
+    QAction *copy = addEntry(Language::clCopy, QKeySequence::Copy);
+    copy->setEnabled(ResultLabel->hasSelectedText());
+    connect(copy, &QAction::triggered, ResultLabel, &AutoSizeLabel::copySelection);
+    QAction *paste = addEntry(Language::clPasteValue, QKeySequence::Paste);
+    connect(paste, &QAction::triggered, PasteValueAction, &QAction::trigger);
+    menu.exec(event->globalPos());
 }
 
 void TForm1::Band1DrawItem(OwnerDrawComboBox *Control, int Index, const QRect &Rect,
