@@ -34,7 +34,9 @@ repack_reproducibly() {
     find "$work" -mindepth 1 -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
     (cd "$work" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort) >"$entries"
     case $archive in
-        *.zip) (cd "$work" && zip -q -X -9 "$archive" -@) <"$entries" ;;
+        # advzip deflates each entry again with 7-Zip's encoder: 3 % smaller than zip -9, still
+        # plain deflate that every unzip reads, and the same bytes from the same input.
+        *.zip) (cd "$work" && zip -q -X -9 "$archive" -@) <"$entries" && advzip -q -z -3 "$archive" ;;
         *) tar -C "$work" -cf - --no-recursion --verbatim-files-from -T "$entries" \
                --format=gnu --numeric-owner --owner=0 --group=0 | gzip -9n >"$archive" ;;
     esac

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Bandix and every test as 64-bit Windows executables (MinGW-w64 against the cached Qt
 # for Windows) and has ctest run the tests under Wine, on the offscreen platform.
-# Usage: scripts/windows-test.sh   (build tree: build/windows-mingw, reused on the next run)
+# Usage: scripts/windows-test.sh [CTEST OPTIONS]   (build tree: build/windows-mingw, reused on the next run)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/windows-env.sh
@@ -21,7 +21,7 @@ unset DISPLAY WAYLAND_DISPLAY
 "$WINESERVER" -p
 "$WINELOADER" wineboot </dev/null >/dev/null 2>&1
 status=0
-ctest --preset windows-mingw --parallel 2 || status=$?
+ctest --preset windows-mingw --parallel 2 "$@" || status=$?
 # What could not run as Windows code, and why.
 grep -h '^SKIP' build/windows-mingw/test-logs/*.txt 2>/dev/null || true
 exit "$status"

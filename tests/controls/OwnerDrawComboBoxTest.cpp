@@ -396,7 +396,9 @@ void OwnerDrawComboBoxTest::listBuiltOnFirstOpening()
     QAccessibleInterface *box = QAccessible::queryAccessibleInterface(owner.box);
     QCOMPARE(box->childCount(), 1);
     QCOMPARE(box->text(QAccessible::Value), QString("Item 0"));
-    QVERIFY(owner.box->findChildren<QAbstractItemView *>().isEmpty());
+    // Qt itself may make the list's container early (6.8 does on a font change); the rows are
+    // ours only once the list first opens.
+    QVERIFY(!owner.box->hasDropDownView());
 
     if (opening == Opening::Key) {
         QTest::keyClick(owner.box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
