@@ -15,9 +15,12 @@ ensure_packages() {
     local sudo=""
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
     export DEBIAN_FRONTEND=noninteractive
-    if ! $sudo apt-get install -y --no-install-recommends "${missing[@]}"; then
-        $sudo apt-get update
-        $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+    # CI prepares the Windows build in the background while the Linux steps install theirs:
+    # whichever comes second waits for the other's lock instead of failing.
+    local wait=(-o DPkg::Lock::Timeout=900)
+    if ! $sudo apt-get "${wait[@]}" install -y --no-install-recommends "${missing[@]}"; then
+        $sudo apt-get "${wait[@]}" update
+        $sudo apt-get "${wait[@]}" install -y --no-install-recommends "${missing[@]}"
     fi
 }
 
