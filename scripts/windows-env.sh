@@ -20,6 +20,17 @@ windows_prepare() {
     windows_gtest
 }
 
+# Configures the preset windows-mingw, from scratch when its build tree was configured against
+# another Qt: CMake keeps each Qt package's folder in its cache, so a new Qt for Windows (a
+# security update, another configure line) would otherwise link the old libraries.
+windows_configure() {
+    local cache=build/windows-mingw/CMakeCache.txt fresh=()
+    if [ -f "$cache" ] && ! grep -qF "Qt6_DIR:PATH=$BANDIX_WINDOWS_QT/" "$cache"; then
+        fresh=(--fresh)
+    fi
+    cmake --preset windows-mingw "${fresh[@]}"
+}
+
 windows_gtest() {
     # Debian ships GoogleTest as sources only; its host libraries cannot link into a PE executable.
     local version key

@@ -11,7 +11,7 @@ reproducible_packaging
 
 build=build/windows-mingw
 dist="$build/dist"
-cmake --preset windows-mingw >&2
+windows_configure >&2
 cmake --build --preset windows-mingw --target Bandix >&2
 # A fresh folder, so the one ZIP in it is the one just made.
 rm -rf "$dist"
