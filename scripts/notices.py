@@ -12,6 +12,7 @@
       The notices of the libraries an archive copies, from Debian's copyright records.
 
 Fails, naming the component or file, where a record is missing, and then writes nothing.
+Debian's records are read from the system at DPKG_ROOT if set, as dpkg-query itself does.
 """
 
 import json
@@ -26,6 +27,8 @@ ATTRIBUTIONS = "attributions"
 OBJECTS = "objects.tsv"
 QT_SOURCE = "qt-source.txt"
 QT_SOURCE_PACKAGE = "qt6-base"
+# dpkg-query finds packages under DPKG_ROOT by itself; the files they install are read there too.
+SYSTEM_ROOT = Path(os.environ.get("DPKG_ROOT") or "/")
 COMMON_LICENCES = Path("/usr/share/common-licenses")
 # The licence texts of Qt itself: LGPL-3.0 builds on the GPL-3.0, so both travel together.
 QT_LICENCES = ["LICENSES/LGPL-3.0-only.txt", "LICENSES/GPL-3.0-only.txt"]
@@ -164,7 +167,7 @@ def debian_notices(files):
         by_source.setdefault((source, version), set()).add(package.split(":")[0])
     notices, licences = [], []
     for (source, version), packages in sorted(by_source.items()):
-        copyrights = {(Path("/usr/share/doc") / package / "copyright").resolve() for package in packages}
+        copyrights = {(SYSTEM_ROOT / "usr/share/doc" / package / "copyright").resolve() for package in packages}
         missing = [str(path) for path in copyrights if not path.is_file()]
         if missing:
             raise MissingRecord(f"{source}: no copyright record at {', '.join(missing)}")
@@ -173,9 +176,10 @@ def debian_notices(files):
         licences += re.findall(r"^License: *(.+)$", text, re.MULTILINE)
         for name in sorted(set(re.findall(r"/usr/share/common-licenses/([A-Za-z0-9.+-]*[A-Za-z0-9+])", text))):
             licence = COMMON_LICENCES / name
-            if not licence.is_file():
+            installed = SYSTEM_ROOT / licence.relative_to("/")
+            if not installed.is_file():
                 raise MissingRecord(f"{source}: its copyright record names {licence}, which is missing")
-            text += f"\n{RULE}{licence}:\n\n{licence.read_text(encoding='utf-8')}"
+            text += f"\n{RULE}{licence}:\n\n{installed.read_text(encoding='utf-8')}"
         title = f"{source} {version} (Debian packages {', '.join(sorted(packages))})"
         if source == QT_SOURCE_PACKAGE:
             text = f"{QT_OFFER}\n{text}"

@@ -71,6 +71,13 @@ while IFS= read -r dll; do
         fail "Bandix.exe imports $dll, which is not a DLL of Windows"
 done < <(x86_64-w64-mingw32-objdump -p "$folder/Bandix.exe" | awk '/DLL Name:/ { print $3 }')
 x86_64-w64-mingw32-objdump -h "$folder/Bandix.exe" | grep -q '\.debug_' && fail "Bandix.exe is not stripped"
+# The shipped copy, which strip rewrote, read back as the built one is: its icon, manifest and
+# version information, which must give the version the ZIP is named for, and its protections.
+version=${archive##*/Bandix-}
+cmake -DEXECUTABLE="$folder/Bandix.exe" -DWINDRES=x86_64-w64-mingw32-windres \
+    -DOBJCOPY=x86_64-w64-mingw32-objcopy -DOBJDUMP=x86_64-w64-mingw32-objdump \
+    -DVERSION="${version%-win64.zip}" -DLICENSE="$folder/LICENSE" -DWORK="$work/resources" \
+    -P tests/WindowsResourcesTest.cmake >&2 || fail "the shipped Bandix.exe fails WindowsResourcesTest.cmake"
 
 # A notice for Qt, for each library bundled into it that the linker took, and for the MinGW
 # runtime; and the sentences the JPEG and FreeType licences ask for.
