@@ -44,6 +44,22 @@ RULE = "=" * 78 + "\n"
 LTRANS = re.compile(r"\.ltrans\d*\.ltrans\.o$")
 
 
+class LicenceTexts:
+    """Each licence text in full the first time the notices give it, and by the name it was
+    first given under afterwards: Qt, FreeType and the MinGW runtime name the same GPL and
+    FreeType texts under several names, which would otherwise take a third of the file."""
+
+    def __init__(self):
+        self.first_names = {}
+
+    def section(self, name, text):
+        words = " ".join(text.split())
+        if words in self.first_names:
+            return f"\n{RULE}{name}:\n\nThe same text as {self.first_names[words]}, given above.\n"
+        self.first_names[words] = name
+        return f"\n{RULE}{name}:\n\n{text}"
+
+
 class MissingRecord(Exception):
     pass
 
@@ -155,7 +171,7 @@ def debian_package(path):
     raise MissingRecord(f"{path} belongs to no installed Debian package, so it has no copyright record")
 
 
-def debian_notices(files):
+def debian_notices(files, texts):
     """One notice per Debian source package: its copyright record and the licences it names.
     Also the licences its License fields name, for the acknowledgements they ask for."""
     by_source = {}
@@ -179,7 +195,7 @@ def debian_notices(files):
             installed = SYSTEM_ROOT / licence.relative_to("/")
             if not installed.is_file():
                 raise MissingRecord(f"{source}: its copyright record names {licence}, which is missing")
-            text += f"\n{RULE}{licence}:\n\n{installed.read_text(encoding='utf-8')}"
+            text += texts.section(licence, installed.read_text(encoding="utf-8"))
         title = f"{source} {version} (Debian packages {', '.join(sorted(packages))})"
         if source == QT_SOURCE_PACKAGE:
             text = f"{QT_OFFER}\n{text}"
@@ -187,7 +203,7 @@ def debian_notices(files):
     return notices, licences
 
 
-def attribution_notices(records, identifiers):
+def attribution_notices(records, identifiers, texts):
     """One notice per Qt attribution, from the attribution files kept beside the Qt build."""
     notices, found = [], set()
     for json_file in sorted((records / ATTRIBUTIONS).rglob("qt_attribution.json")):
@@ -202,7 +218,7 @@ def attribution_notices(records, identifiers):
                 text = json_file.parent / name
                 if not text.is_file():
                     raise MissingRecord(f"{entry['Name']} ({entry['Id']}): its licence file {name} is missing")
-                lines.append(f"\n{RULE}{name}:\n\n{text.read_text(encoding='utf-8', errors='replace')}")
+                lines.append(texts.section(name, text.read_text(encoding="utf-8", errors="replace")))
             version = f" {entry['Version']}" if "Version" in entry else ""
             notices.append((f"{entry['Name']}{version}, in Qt", "\n".join(lines), entry.get("LicenseId", "")))
     for missing in sorted(identifiers - found):
@@ -265,21 +281,22 @@ def windows(records, map_file, output):
     if not qt_inputs:
         raise MissingRecord(f"{map_file} links no Qt from {qt_prefix}")
     qt_source = (records / QT_SOURCE).read_text(encoding="utf-8").split()
-    qt_text = "\n".join(f"\n{RULE}{name}:\n\n{(records / ATTRIBUTIONS / name).read_text(encoding='utf-8')}"
+    texts = LicenceTexts()
+    qt_text = "\n".join(texts.section(name, (records / ATTRIBUTIONS / name).read_text(encoding="utf-8"))
                         for name in QT_LICENCES if (records / ATTRIBUTIONS / name).is_file())
     if not qt_text:
         raise MissingRecord("Qt: its licence texts are missing from " + str(records / ATTRIBUTIONS))
-    components = attribution_notices(records, qt_components(records, qt_inputs))
+    components = attribution_notices(records, qt_components(records, qt_inputs), texts)
     notices = [(f"Qt {qt_source[1]} (Debian source package {qt_source[0]})",
                 f"Licence: GNU Lesser General Public License v3.0 only (LGPL-3.0-only)\n{QT_OFFER}{qt_text}")]
     notices += [(title, text) for title, text, _ in components]
-    runtime, runtime_licences = debian_notices(system_files)
+    runtime, runtime_licences = debian_notices(system_files, texts)
     licence_ids = [ids for _, _, ids in components] + runtime_licences
     write_notices(output, preamble(acknowledgements(licence_ids)), notices + runtime)
 
 
 def linux(output, files):
-    notices, licences = debian_notices(files)
+    notices, licences = debian_notices(files, LicenceTexts())
     write_notices(output, preamble(acknowledgements(licences)), notices)
 
 
