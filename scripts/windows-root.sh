@@ -92,9 +92,14 @@ fi
 # the command, so no run, however it is interrupted, leaves a mount behind, and removing a root
 # never reaches through a mount into this machine. The machine's /tmp, not only its X socket
 # folder: Xvfb's display locks live there, so displays started inside and outside never collide.
+# A git worktree keeps its history in the main clone's folder, which the packaging reads the
+# commit's time from.
 clone=$PWD
+history=$(git rev-parse --path-format=absolute --git-common-dir 2>/dev/null || echo "$clone")
+worktree=()
+[[ "$history/" == "$clone"/* ]] || worktree=(--ro-bind "$history" "$history")
 exec bwrap --bind "$root" / --proc /proc --dev-bind /dev /dev --bind /sys /sys --bind /tmp /tmp \
-    --bind "$clone" "$clone" --bind "$cache" "$cache" \
+    --bind "$clone" "$clone" "${worktree[@]}" --bind "$cache" "$cache" \
     --ro-bind /etc/resolv.conf /etc/resolv.conf --cap-add ALL --unshare-pid --die-with-parent \
     --setenv BANDIX_WINDOWS_ROOT "$root" --setenv BANDIX_CACHE "$cache" --setenv HOME "$HOME" \
     --setenv PATH /usr/local/bin:/usr/bin:/bin:/usr/local/sbin:/usr/sbin:/sbin \

@@ -154,6 +154,9 @@ void TForm1::CreateControls()
     Label6 = makeLabel("Third digit", Band3);
     ResultLabel = makeLabel("ResultLabel", nullptr);
     ResultLabel->setSelectable(true);
+    // The window's menu (Copy, Paste value) serves the result line too: Qt 6.8 would offer a
+    // selectable label's own menu there instead.
+    ResultLabel->setContextMenuPolicy(Qt::NoContextMenu);
     // The band lists take the focus, so the keys reach the action through its window. Qt's keys
     // for pasting hold Ctrl+V and Shift+Insert on Windows and on Linux alike.
     PasteValueAction = new QAction(this);

@@ -455,14 +455,12 @@ void MainTest::pasteSetsTheListsOrSaysWhy()
     QTimer menuWatch;
     QObject::connect(&menuWatch, &QTimer::timeout, [&entries] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu || !entries.isEmpty())
+        if (!menu)
             return;
         for (QAction *entry : menu->actions())
             entries << entry->text().section(u'\t', 0, 0);
-        // The entry's own trigger, as a click or Return on it gives: under Qt 6.8 on Windows the
-        // menu keeps no active action set from code, so a Return would only select an entry.
-        menu->actions().value(1)->trigger();
-        menu->close();
+        menu->setActiveAction(menu->actions().value(1));
+        QTest::keyClick(menu, Qt::Key_Return);
     });
     menuWatch.start(5);
     if (how == "menu") {
@@ -470,8 +468,8 @@ void MainTest::pasteSetsTheListsOrSaysWhy()
         // context menu request.
         QTest::mouseClick(form.windowHandle(), Qt::RightButton, {},
                           form.ResultLabel->geometry().center());
-        QTRY_COMPARE(entries.join(u'|'),
-                     QString::fromUtf8(language == 0 ? "Copy|Paste value" : "Kopiér|Indsæt værdi"));
+        QTRY_COMPARE(entries, (language == 0 ? QStringList{"Copy", "Paste value"}
+                                             : QStringList{"Kopiér", "Indsæt værdi"}));
     } else {
         QTest::keySequence(&form, QKeySequence(how));
     }
