@@ -59,13 +59,7 @@ suffix=""
 # All three run from a fresh folder of their own: a Bandix.ini left beside build/release/bin/Bandix
 # by someone who picked a language would otherwise start the program in Danish, and the binaries
 # come from the same disk and page cache.
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
+xvfb_work_folder
 if $windows; then
     archive=$(scripts/windows-package.sh 2>/dev/null)
     cmake --build --preset windows-mingw --target BareWindow LabelWindow >/dev/null
@@ -80,7 +74,7 @@ if $windows; then
     wine_prepare "$PWD/build/windows-mingw/wineprefix"
     # One Wine server for every run, as on a desktop where Wine is already up.
     "$WINESERVER" -p >/dev/null 2>&1
-    trap '"$WINESERVER" -k 2>/dev/null || true; cleanup' EXIT
+    trap '"$WINESERVER" -k 2>/dev/null || true; remove_xvfb_work_folder' EXIT
     launcher=("$WINELOADER")
     suffix=.exe
 else

@@ -17,13 +17,7 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target Bandix BareWindow LabelWindow StartupProbe >/dev/null
 probe=build/release/bin/StartupProbe
 
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
+xvfb_work_folder
 cp build/release/bin/Bandix build/release/bin/BareWindow build/release/bin/LabelWindow "$work/"
 mkdir -m 700 "$work/runtime"
 

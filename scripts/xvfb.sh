@@ -30,6 +30,19 @@ start_xvfb() {
     fi
 }
 
+# Makes a fresh folder, $work, for start_xvfb's files and the caller's own, and stops the server
+# and removes the folder when the script exits. For scripts with no exit trap of their own.
+xvfb_work_folder() {
+    work=$(mktemp -d)
+    xvfb_pid=""
+    trap remove_xvfb_work_folder EXIT
+}
+
+remove_xvfb_work_folder() {
+    stop_xvfb
+    rm -rf "$work"
+}
+
 # Stops the Xvfb that start_xvfb started, if any; for the callers' exit traps.
 stop_xvfb() {
     if [ -n "${xvfb_pid:-}" ]; then

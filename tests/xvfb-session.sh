@@ -5,13 +5,7 @@
 set -euo pipefail
 # shellcheck source=scripts/xvfb.sh
 source "$(dirname "$0")/../scripts/xvfb.sh"
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
+xvfb_work_folder
 # The server picks its own display number, so sessions started at once never share one.
 start_xvfb "$work"
 "$@"
