@@ -187,24 +187,39 @@ same_as() {
 # A folder that refuses writes, from outside: picking English must fail with the error box.
 chattr +i "$folder" "$ini" || fail "chattr +i is not available on $work"
 click $((256 + 161 / 4)) $((8 + 34))
+# Wine may make the box's X window anew while it settles (a key sent to the old one then fails
+# with BadWindow), so every step looks the box up again and tries again.
+error_box() { xdotool search --onlyvisible --name '^Bandix$' 2>/dev/null | head -n 1 || true; }
 box=""
 for _ in $(seq 100); do
-    box=$(xdotool search --onlyvisible --name '^Bandix$' 2>/dev/null | head -n 1) || true
+    box=$(error_box)
     [ -n "$box" ] && break
     sleep 0.1
 done
 [ -n "$box" ] || fail "no error box titled \"Bandix\" after a refused write"
 sleep 0.5
-import -window "$box" "$shots/error-box.png" || true
+import -window "$(error_box)" "$shots/error-box.png" 2>/dev/null || true
 # A Windows message box copies its title and text with Ctrl+C; Wine hands that to X's clipboard.
-xdotool windowactivate --sync "$box" 2>/dev/null || true
-xdotool key --window "$box" ctrl+c
-sleep 0.5
-copied=$(xclip -selection clipboard -o 2>/dev/null | tr -d '\r') || true
 expected_text="Unable to write to $(winepath_of "$ini")."
+copied=""
+for _ in $(seq 20); do
+    box=$(error_box)
+    if [ -n "$box" ] && xdotool key --window "$box" ctrl+c 2>/dev/null; then
+        sleep 0.3
+        copied=$(xclip -selection clipboard -o 2>/dev/null | tr -d '\r') || true
+        grep -qxF "$expected_text" <<<"$copied" && break
+    fi
+    sleep 0.3
+done
 grep -qxF "$expected_text" <<<"$copied" ||
     fail "the error box should read \"$expected_text\"; it copied: $copied"
-xdotool key --window "$box" Return
+for _ in $(seq 20); do
+    box=$(error_box)
+    [ -z "$box" ] && break
+    xdotool key --window "$box" Return 2>/dev/null || true
+    sleep 0.3
+done
+[ -z "$(error_box)" ] || fail "the error box did not close on Return"
 [ "$(tr -d '\r' <"$ini" | grep -x 'Used=.*')" = "Used=2" ] || fail "the refused write changed Bandix.ini"
 stop_app
 
