@@ -43,11 +43,6 @@ repack_reproducibly() {
     rm -rf "$work" "$entries"
 }
 
-# Writes SHA256SUMS beside the archive $1, for `sha256sum -c SHA256SUMS` in that folder.
-write_sha256sums() {
-    (cd "$(dirname "$1")" && sha256sum -- "$(basename "$1")" >SHA256SUMS)
-}
-
 # Prints each file under the folder $1 that names one of the folders after it, with the first
 # string that does: its 8-bit and UTF-16 text, or a link's target. A folder counts where a path
 # starts and ends, so the home /root is not found in /proc/self/root/ nor in /root_of_tree.

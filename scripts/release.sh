@@ -2,7 +2,7 @@
 # Writes a release: one folder with the Linux archive, the Windows ZIP, Bandix's own source at
 # this commit, the Debian qt6-base source packages the archives' Qt is built from (the source the
 # LGPL asks us to pass on: Debian 12's for the Linux archive, Debian 13's for the Windows ZIP),
-# and one SHA256SUMS over all of them.
+# and one SHA256SUMS over all of them, the archives' sums as CPack wrote them.
 # Usage: scripts/release.sh   (progress on stderr; the folder's path is the only line on stdout)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,6 +29,10 @@ for qt_source in "${qt_sources[@]}"; do
     dsc_files "${dsc[0]}" | while read -r _ file; do cp "$qt_source/$file" "$folder/"; done
     (cd "$folder" && dsc_files_match "$(basename "${dsc[0]}")") >&2
 done
-files=$(cd "$folder" && find . -maxdepth 1 -type f -printf '%P\n' | LC_ALL=C sort)
-(cd "$folder" && xargs sha256sum -- <<<"$files" >SHA256SUMS)
+# SHA256SUMS: the sums CPack wrote beside each archive, and those of the sources.
+sources=$(cd "$folder" && find . -maxdepth 1 -type f ! -name 'Bandix-*-Linux.tar.gz' \
+    ! -name 'Bandix-*-win64.zip' -printf '%P\n')
+{ cat "$linux_archive.sha256" "$windows_archive.sha256" && (cd "$folder" && xargs sha256sum -- <<<"$sources"); } |
+    LC_ALL=C sort -k 2 >"$folder/SHA256SUMS"
+(cd "$folder" && sha256sum --quiet -c SHA256SUMS) >&2
 echo "$folder"

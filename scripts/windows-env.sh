@@ -2,7 +2,9 @@
 # and a Wine prefix to run Windows executables in. The script that sources it starts again in
 # the Debian 13 root (scripts/windows-root.sh), whose MinGW-w64, Qt host tools and Wine it uses.
 # shellcheck shell=bash
-[ -n "${BANDIX_WINDOWS_ROOT:-}" ] || exec scripts/windows-root.sh "scripts/$(basename "$0")" "$@"
+# The calling script has just changed to the clone's top, so $0 is found from OLDPWD; the root
+# sees the clone at the same path.
+[ -n "${BANDIX_WINDOWS_ROOT:-}" ] || exec scripts/windows-root.sh "$(cd "$OLDPWD" && realpath "$0")" "$@"
 source scripts/deps.sh
 ensure_packages cmake ninja-build qt6-base-dev-tools g++-mingw-w64-x86-64-posix \
     binutils-mingw-w64-x86-64 wine64 googletest fonts-liberation2 >&2
@@ -13,22 +15,26 @@ windows_cache=${BANDIX_CACHE:-$HOME/.cache/bandix}
 export WINELOADER=/usr/lib/wine/wine64
 export WINESERVER=/usr/lib/wine/wineserver64
 
-# Exports BANDIX_WINDOWS_QT and BANDIX_WINDOWS_GTEST, building what the cache lacks.
+# Exports BANDIX_WINDOWS_QT and BANDIX_WINDOWS_GTEST, building what the cache lacks, and sets
+# windows_fresh for the build tree.
 windows_prepare() {
     BANDIX_WINDOWS_QT=$(scripts/windows-qt.sh)
     export BANDIX_WINDOWS_QT
     windows_gtest
+    windows_check_build_tree
 }
 
-# Configures the preset windows-mingw, from scratch when its build tree was configured against
-# another Qt: CMake keeps each Qt package's folder in its cache, so a new Qt for Windows (a
-# security update, another configure line) would otherwise link the old libraries.
-windows_configure() {
-    local cache=build/windows-mingw/CMakeCache.txt fresh=()
+# Sets windows_fresh to (--fresh) where the build tree of the preset windows-mingw was configured
+# against another Qt: CMake keeps each Qt package's folder in its cache, so a new Qt for Windows
+# (a security update, another configure line) would otherwise link the old libraries.
+windows_check_build_tree() {
+    local cache=build/windows-mingw/CMakeCache.txt
+    # shellcheck disable=SC2034 # read by the scripts that source this one
+    windows_fresh=()
     if [ -f "$cache" ] && ! grep -qF "Qt6_DIR:PATH=$BANDIX_WINDOWS_QT/" "$cache"; then
-        fresh=(--fresh)
+        # shellcheck disable=SC2034
+        windows_fresh=(--fresh)
     fi
-    cmake --preset windows-mingw "${fresh[@]}"
 }
 
 windows_gtest() {

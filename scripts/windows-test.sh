@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 source scripts/windows-env.sh
 windows_prepare
 
-windows_configure >/dev/null
+cmake --preset windows-mingw "${windows_fresh[@]}" >/dev/null
 cmake --build --preset windows-mingw
 wine_prepare "$PWD/build/windows-mingw/wineprefix"
 trap '"$WINESERVER" -k 2>/dev/null || true' EXIT

@@ -7,7 +7,7 @@
 # naming the file's Windows path.
 # Screenshots are kept in build/windows-package-test/.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 started=$SECONDS
 source scripts/windows-env.sh
 source scripts/packaging.sh

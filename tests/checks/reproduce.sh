@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Packs the current commit in two fresh clones and checks that the two archives are the same bytes.
-# Usage: scripts/reproduce.sh [linux|windows|release|all]   (default all, which is the release:
+# Usage: tests/checks/reproduce.sh [linux|windows|release|all]   (default all, which is the release:
 # every file scripts/release.sh writes; uncommitted changes are left out)
 # The second clone differs where two builders would: another path and depth, a later time,
 # another umask, locale and time zone, and another file system where /dev/shm has one, since that
 # decides the order a folder lists its files in. Both share the Qt for Windows in BANDIX_CACHE.
 # No file in either archive may hold the home folder or a folder of the clones.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 started=$SECONDS
 source scripts/deps.sh
 source scripts/packaging.sh

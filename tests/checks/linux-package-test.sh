@@ -4,7 +4,7 @@
 # The archive must carry our licence and a notice for every library it copies, and the Qt source
 # package a release passes on must unpack and match its .dsc.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 started=$SECONDS
 source scripts/deps.sh
 source scripts/packaging.sh
