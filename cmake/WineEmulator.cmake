@@ -1,8 +1,7 @@
 # Cross builds for Windows run their tests under Wine: CTest starts each test executable through
 # a generated wine-run.sh. The executables are linked statically, so they need no DLL path.
-find_program(BANDIX_WINELOADER NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
-find_program(BANDIX_WINESERVER NAMES wineserver64 wineserver PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
-if(NOT BANDIX_WINELOADER OR NOT BANDIX_WINESERVER)
+# scripts/wine.sh names Debian's wine64 and wineserver64.
+if(NOT EXISTS /usr/lib/wine/wine64 OR NOT EXISTS /usr/lib/wine/wineserver64)
     message(STATUS "No Wine found: the Windows tests are built but cannot run here")
     return()
 endif()

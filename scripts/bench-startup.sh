@@ -72,8 +72,7 @@ if $windows; then
     fi
     cp build/windows-mingw/bin/BareWindow.exe build/windows-mingw/bin/LabelWindow.exe "$work/"
     wine_prepare "$PWD/build/windows-mingw/wineprefix"
-    # One Wine server for every run, as on a desktop where Wine is already up.
-    "$WINESERVER" -p >/dev/null 2>&1
+    wine_start_server
     trap '"$WINESERVER" -k 2>/dev/null || true; remove_xvfb_work_folder' EXIT
     launcher=("$WINELOADER")
     suffix=.exe

@@ -1,19 +1,17 @@
 # Sourced by the Windows scripts: the cross toolchain, the cached Qt and GoogleTest for Windows,
-# and a Wine prefix to run Windows executables in. The script that sources it starts again in
+# and Wine (scripts/wine.sh) to run Windows executables in. The script that sources it starts again in
 # the Debian 13 root (scripts/windows-root.sh), whose MinGW-w64, Qt host tools and Wine it uses.
 # shellcheck shell=bash
 # The calling script has just changed to the clone's top, so $0 is found from OLDPWD; the root
 # sees the clone at the same path.
 [ -n "${BANDIX_WINDOWS_ROOT:-}" ] || exec scripts/windows-root.sh "$(cd "$OLDPWD" && realpath "$0")" "$@"
 source scripts/deps.sh
+source scripts/wine.sh
 ensure_packages cmake ninja-build qt6-base-dev-tools g++-mingw-w64-x86-64-posix \
     binutils-mingw-w64-x86-64 wine64 googletest fonts-liberation2 >&2
 
 windows_toolchain="$PWD/cmake/mingw-w64-x86_64.cmake"
 windows_cache=${BANDIX_CACHE:-$HOME/.cache/bandix}
-# Debian's wine64 installs only these two, no /usr/bin/wine without the 32-bit side.
-export WINELOADER=/usr/lib/wine/wine64
-export WINESERVER=/usr/lib/wine/wineserver64
 
 # Exports BANDIX_WINDOWS_QT and BANDIX_WINDOWS_GTEST, building what the cache lacks, and sets
 # windows_fresh for the build tree.
@@ -55,33 +53,4 @@ windows_gtest() {
             { tail -n 40 "$windows_cache/googletest.log" >&2; return 1; }
         rm -rf "$work"
     fi
-}
-
-# Exports a Wine prefix at $1 for Windows executables, creating it on first use: no display
-# unless the caller sets one, no prompt to fetch Mono or Gecko (nothing here uses them), no menu
-# builder writing desktop entries into $HOME, and Segoe UI and Arial, which Wine lacks, drawn
-# with Liberation Sans, which has Arial's metrics.
-wine_prepare() {
-    export WINEPREFIX=$1
-    export WINEDEBUG=-all
-    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-    if [ ! -f "$WINEPREFIX/.bandix-ready" ]; then
-        rm -rf "$WINEPREFIX"
-        mkdir -p "$WINEPREFIX"
-        echo "Creating the Wine prefix $WINEPREFIX" >&2
-        DISPLAY="" "$WINELOADER" wineboot --init >"$WINEPREFIX/wineboot.log" 2>&1
-        printf '%s\r\n' 'REGEDIT4' '' '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' \
-            '"Segoe UI"="Liberation Sans"' '"Arial"="Liberation Sans"' >"$WINEPREFIX/fonts.reg"
-        DISPLAY="" "$WINELOADER" regedit /S "$(winepath_of "$WINEPREFIX/fonts.reg")" \
-            >>"$WINEPREFIX/wineboot.log" 2>&1
-        "$WINESERVER" -w
-        touch "$WINEPREFIX/.bandix-ready"
-    fi
-}
-
-# The Windows path Wine gives a Unix path: its Z: drive maps the whole file system.
-winepath_of() {
-    local path
-    path=$(realpath -m "$1")
-    echo "Z:${path//\//\\}"
 }

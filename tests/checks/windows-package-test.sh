@@ -106,9 +106,9 @@ start_xvfb "$work" || fail "no X display to test on"
 
 title="Calculate Color on Resistor"
 window=""
-# Starts the unpacked program with nothing from this build on Wine's DLL search path.
+# Starts the unpacked program (wine_settings keeps this build off Wine's DLL search path).
 start_app() {
-    env -u WINEPATH "$WINELOADER" "$folder/Bandix.exe" >"$work/Bandix.log" 2>&1 &
+    "$WINELOADER" "$folder/Bandix.exe" >"$work/Bandix.log" 2>&1 &
     app_pid=$!
     window=""
     for _ in $(seq 300); do
