@@ -2,7 +2,7 @@
 """What a screen reader meets of the band lists over the AT-SPI bus: a probe for MainScreenReaderTest.
 
   AtSpiProbe.py lists PID           one JSON line per combo box: name, states, text, actions
-  AtSpiProbe.py act PID NAME ACTION  runs the action of the combo box named NAME
+  AtSpiProbe.py act PID NAME ACTION  runs the action of the control named NAME (a combo box first)
   AtSpiProbe.py listen PID SECONDS   prints "ready", then one JSON line per event of a combo box
                                      until SECONDS have passed without one
 """
@@ -41,6 +41,20 @@ def combo_boxes(node):
             yield from combo_boxes(child)
 
 
+def controls(node):
+    for child in node:
+        if child is not None:
+            yield child
+            yield from controls(child)
+
+
+def named(node, name):
+    """The control named NAME, a combo box before the rest: a list and its caption share a name."""
+    found = [control for control in controls(node) if control.name == name]
+    found.sort(key=lambda control: control.getRole() != pyatspi.ROLE_COMBO_BOX)
+    return found[0] if found else None
+
+
 def text_of(box):
     text = box.queryText()
     return text.getText(0, text.characterCount)
@@ -64,8 +78,10 @@ def main():
             print(json.dumps(describe(box)))
     elif mode == "act":
         name, action_name = sys.argv[3], sys.argv[4]
-        box = next(b for b in combo_boxes(app) if b.name == name)
-        action = box.queryAction()
+        control = named(app, name)
+        if control is None:
+            sys.exit("no control named %r" % name)
+        action = control.queryAction()
         index = [action.getName(i) for i in range(action.nActions)].index(action_name)
         print(json.dumps(action.doAction(index)))
     elif mode == "listen":

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the portable archive, unpacks it outside the build tree and drives the unpacked program
-# under Xvfb: it must load only the Qt it carries, and picking Danish must write Bandix.ini beside it.
+# as a screen reader would, by its controls' names over AT-SPI: it must load only the Qt it
+# carries, and picking Danish must write Bandix.ini beside it. CTest runs it in a session of its
+# own (tests/atspi-session.sh: an X display, a D-Bus session and the accessibility bus).
 # The archive must carry our licence and a notice for every library it copies, and the Qt source
 # package a release passes on must unpack and match its .dsc.
 set -euo pipefail
@@ -8,17 +10,18 @@ cd "$(dirname "$0")/../.."
 started=$SECONDS
 source scripts/deps.sh
 source scripts/packaging.sh
-source scripts/xvfb.sh
-ensure_packages xvfb x11-utils xdotool desktop-file-utils binutils dpkg-dev python3
+ensure_packages xdotool desktop-file-utils binutils dpkg-dev python3 python3-pyatspi
+if [ -z "${DISPLAY:-}" ] || [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    echo "Run it in tests/atspi-session.sh, as ctest does (ctest --preset ci -R LinuxPackageTest)" >&2
+    exit 2
+fi
 
 archive=$(scripts/package.sh)
 work=$(mktemp -d /tmp/bandix-package.XXXXXX)
-xvfb_pid=""
 app_pid=""
 
 cleanup() {
     if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -26,9 +29,6 @@ trap cleanup EXIT
 
 fail() {
     echo "Package test: $*" >&2
-    if [ -n "$xvfb_pid" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
-        echo "Xvfb had stopped: $(cat "$work/Xvfb.log")" >&2
-    fi
     if [ -f "$work/Bandix.log" ]; then
         echo "--- end of the program's output:" >&2
         tail -n 20 "$work/Bandix.log" >&2
@@ -79,10 +79,10 @@ rm -rf "$work/qt6-base"
 built_here=$(paths_named_in "$folder" "$PWD" "$HOME")
 [ -z "$built_here" ] || fail "shipped files hold paths of the machine that built them: $built_here"
 
-start_xvfb "$work" || fail "no X display to test on"
-
-# Nothing from the calling shell: no QT_PLUGIN_PATH, LD_LIBRARY_PATH or QT_QPA_PLATFORM.
-env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$work" QT_DEBUG_PLUGINS=1 \
+# Nothing from the calling shell but the session: no QT_PLUGIN_PATH, LD_LIBRARY_PATH or
+# QT_QPA_PLATFORM.
+env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" \
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 HOME="$work" QT_DEBUG_PLUGINS=1 \
     "$folder/Bandix" >"$work/Bandix.log" 2>&1 &
 app_pid=$!
 
@@ -104,9 +104,10 @@ foreign=$(grep -vF "$folder/" <<<"$mapped" || true)
 outside=$(grep -E 'qt\.core\.library: "/.*" loaded library' "$work/Bandix.log" | grep -vF "\"$folder/" || true)
 [ -z "$outside" ] || fail "Qt loaded a plugin from outside the folder: $outside"
 
-# No window manager runs under Xvfb, so the click goes to client coordinates: the language group
-# sits at (256, 8), 161 wide, with English and Danish in two columns on its row at y + 34.
-xdotool mousemove --window "$window" $((256 + 161 * 3 / 4)) $((8 + 34)) click 1
+# Danish picked as a screen reader picks it: the radio item of that name, over AT-SPI, with the
+# system's Python, where Debian installs pyatspi.
+/usr/bin/python3 tests/AtSpiProbe.py act "$app_pid" Danish Toggle >/dev/null ||
+    fail "no radio item named Danish to pick over AT-SPI"
 
 ini="$folder/Bandix.ini"
 for _ in $(seq 100); do
