@@ -5,7 +5,8 @@
 
 #include <windows.h>
 
-#include <uiautomation.h>
+#include "UiAutomation.h"
+
 #include <wrl/client.h>
 
 #include <algorithm>
@@ -16,6 +17,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+using namespace UiAutomation;
 
 namespace {
 
@@ -96,53 +99,6 @@ const struct
     {UIA_ButtonControlTypeId, "Button"},
 };
 
-void Check(HRESULT result, const char *what)
-{
-    if (FAILED(result))
-        throw std::runtime_error(std::string(what) + " failed with HRESULT " +
-                                 std::to_string(static_cast<unsigned long>(result)));
-}
-
-struct Element
-{
-    CONTROLTYPEID Type;
-    std::wstring Name;
-    RECT Bounds;
-};
-
-Element Read(IUIAutomationElement &element)
-{
-    Element read{};
-    BSTR name = nullptr;
-    Check(element.get_CurrentControlType(&read.Type), "get_CurrentControlType");
-    Check(element.get_CurrentName(&name), "get_CurrentName");
-    read.Name = name ? name : L"";
-    SysFreeString(name);
-    Check(element.get_CurrentBoundingRectangle(&read.Bounds), "get_CurrentBoundingRectangle");
-    return read;
-}
-
-// Everything inside the window, in the order a screen reader walks it.
-std::vector<Element> Descendants(IUIAutomation &automation, HWND window)
-{
-    ComPtr<IUIAutomationElement> root;
-    ComPtr<IUIAutomationCondition> all;
-    ComPtr<IUIAutomationElementArray> found;
-    Check(automation.ElementFromHandle(window, &root), "ElementFromHandle");
-    Check(automation.CreateTrueCondition(&all), "CreateTrueCondition");
-    Check(root->FindAll(TreeScope_Descendants, all.Get(), &found), "FindAll");
-    int count = 0;
-    if (found)
-        Check(found->get_Length(&count), "get_Length");
-    std::vector<Element> elements;
-    for (int i = 0; i < count; ++i) {
-        ComPtr<IUIAutomationElement> element;
-        Check(found->GetElement(i, &element), "GetElement");
-        elements.push_back(Read(*element.Get()));
-    }
-    return elements;
-}
-
 Names NamesOf(const std::vector<Element> &elements, CONTROLTYPEID type)
 {
     Names names;
@@ -178,33 +134,6 @@ void Print(const std::vector<Element> &elements, const char *what)
         std::printf("  %-12s \"%s\"\n", type.c_str(), utf8.c_str());
     }
     std::fflush(stdout);
-}
-
-void Send(INPUT down, INPUT up)
-{
-    INPUT inputs[] = {down, up};
-    if (SendInput(2, inputs, sizeof(INPUT)) != 2)
-        throw std::runtime_error("SendInput refused the input");
-}
-
-void ClickAt(const RECT &bounds)
-{
-    if (!SetCursorPos((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2))
-        throw std::runtime_error("SetCursorPos failed");
-    INPUT down{}, up{};
-    down.type = up.type = INPUT_MOUSE;
-    down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    Send(down, up);
-}
-
-void Press(WORD key)
-{
-    INPUT down{}, up{};
-    down.type = up.type = INPUT_KEYBOARD;
-    down.ki.wVk = up.ki.wVk = key;
-    up.ki.dwFlags = KEYEVENTF_KEYUP;
-    Send(down, up);
 }
 
 // A copy of Bandix.exe in a folder of its own, so its settings file is written there, running

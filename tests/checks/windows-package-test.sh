@@ -16,6 +16,8 @@ ensure_packages xvfb x11-utils xdotool imagemagick xclip unzip e2fsprogs >&2
 
 windows_prepare >&2
 archive=$(scripts/windows-package.sh)
+# The hand that picks controls by name through UI Automation (tests/UiaClick.cpp).
+cmake --build --preset windows-mingw --target UiaClick >&2
 shots="$PWD/build/windows-package-test"
 rm -rf "$shots"
 mkdir -p "$shots"
@@ -137,6 +139,11 @@ count_near() {
 click() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
 }
+# Clicks the control named $1 where UI Automation says it is, as a screen reader's user does.
+click_named() {
+    "$WINELOADER" build/windows-mingw/bin/UiaClick.exe "$title" "$1" >"$work/UiaClick.log" 2>&1 ||
+        fail "cannot click \"$1\": $(tr -d '\r' <"$work/UiaClick.log")"
+}
 
 start_app
 shoot english
@@ -158,8 +165,7 @@ sleep 0.5
 shoot focused
 [ "$(pixel focused 80 99)" = 0,0,0 ] || fail "the focused Band1 is $(pixel focused 80 99), not black"
 
-# The language group at (256, 8), 161 wide: English and Danish in two columns on its row at y + 34.
-click $((256 + 161 * 3 / 4)) $((8 + 34))
+click_named Danish
 ini="$folder/Bandix.ini"
 for _ in $(seq 100); do
     [ -f "$ini" ] && tr -d '\r' <"$ini" | grep -qx 'Used=2' && break
@@ -186,7 +192,7 @@ same_as() {
 
 # A folder that refuses writes, from outside: picking English must fail with the error box.
 chattr +i "$folder" "$ini" || fail "chattr +i is not available on $work"
-click $((256 + 161 / 4)) $((8 + 34))
+click_named Engelsk
 # Wine may make the box's X window anew while it settles (a key sent to the old one then fails
 # with BadWindow), so every step looks the box up again and tries again.
 error_box() { xdotool search --onlyvisible --name '^Bandix$' 2>/dev/null | head -n 1 || true; }
