@@ -116,7 +116,7 @@ void MainScreenReaderTest::initTestCase()
 #endif
     if (qEnvironmentVariable("QT_QPA_PLATFORM") != QStringLiteral("xcb") ||
         !qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
-        QFAIL("needs an X display and a session bus: run it through tests/atspi-session.sh");
+        QFAIL("needs an X display and a session bus: ctest runs it on the fixture Desktop");
 }
 
 void MainScreenReaderTest::bandListsOverTheBus_data()

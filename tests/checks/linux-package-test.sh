@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the portable archive, unpacks it outside the build tree and drives the unpacked program
 # as a screen reader would, by its controls' names over AT-SPI: it must load only the Qt it
-# carries, and picking Danish must write Bandix.ini beside it. CTest runs it in a session of its
-# own (tests/atspi-session.sh: an X display, a D-Bus session and the accessibility bus).
+# carries, and picking Danish must write Bandix.ini beside it. CTest runs it on the fixture Desktop
+# (tests/desktop.sh: an X display, a D-Bus session and the accessibility bus).
 # The archive must carry our licence and a notice for every library it copies, and the Qt source
 # package a release passes on must unpack and match its .dsc.
 set -euo pipefail
@@ -12,7 +12,7 @@ source scripts/deps.sh
 source scripts/packaging.sh
 ensure_packages xdotool desktop-file-utils binutils dpkg-dev python3 python3-pyatspi
 if [ -z "${DISPLAY:-}" ] || [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-    echo "Run it in tests/atspi-session.sh, as ctest does (ctest --preset ci -R LinuxPackageTest)" >&2
+    echo "Run it on a desktop with a session bus, as ctest does (ctest --preset ci -R LinuxPackageTest)" >&2
     exit 2
 fi
 
