@@ -21,7 +21,9 @@ stop_desktop() {
 
 case $action in
     start)
+        # A fresh folder: start_xvfb waits for the display file to fill, which an old one already is.
         stop_desktop
+        rm -rf "$folder"
         mkdir -p "$folder"
         start_xvfb "$folder"
         echo "$xvfb_pid" >"$folder/pids"

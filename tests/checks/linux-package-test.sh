@@ -7,40 +7,19 @@
 # package a release passes on must unpack and match its .dsc.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-started=$SECONDS
 source scripts/deps.sh
 source scripts/packaging.sh
+source scripts/xvfb.sh
+source tests/checks/package-test.sh
 ensure_packages xdotool desktop-file-utils binutils dpkg-dev python3 python3-pyatspi
 if [ -z "${DISPLAY:-}" ] || [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
     echo "Run it on a desktop with a session bus, as ctest does (ctest --preset ci -R LinuxPackageTest)" >&2
     exit 2
 fi
 
+package_test_begin "Package test"
 archive=$(scripts/package.sh)
-work=$(mktemp -d /tmp/bandix-package.XXXXXX)
-app_pid=""
-
-cleanup() {
-    if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "Package test: $*" >&2
-    if [ -f "$work/Bandix.log" ]; then
-        echo "--- end of the program's output:" >&2
-        tail -n 20 "$work/Bandix.log" >&2
-    fi
-    echo "FAIL: package test ($((SECONDS - started)) s)"
-    exit 1
-}
-
-tar -xzf "$archive" -C "$work"
-folders=("$work"/*/)
-[ ${#folders[@]} -eq 1 ] || fail "the archive should hold one folder, not ${#folders[@]}"
-folder=${folders[0]%/}
+unpack_one_folder "$archive"
 
 for file in Bandix qt.conf bandix.desktop Bandix.png LICENSE THIRD-PARTY-NOTICES.txt \
     lib/libQt6Core.so.6 lib/libQt6Widgets.so.6 plugins/platforms/libqxcb.so \
@@ -86,14 +65,7 @@ env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="$DBUS_SES
     "$folder/Bandix" >"$work/Bandix.log" 2>&1 &
 app_pid=$!
 
-window=""
-for _ in $(seq 200); do
-    window=$(xdotool search --onlyvisible --name "Calculate Color on Resistor" 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    kill -0 "$app_pid" 2>/dev/null || fail "Bandix exited before showing its window"
-    sleep 0.05
-done
-[ -n "$window" ] || fail "no window titled \"Calculate Color on Resistor\" within 10 s"
+wait_for_window "Calculate Color on Resistor"
 
 # Every Qt and ICU library and every plugin in the process must come from the unpacked folder.
 mapped=$(awk '$6 ~ /\/(libQt6|libicu)[^\/]*$|\/plugins\// { print $6 }' "/proc/$app_pid/maps" | sort -u)
@@ -109,18 +81,8 @@ outside=$(grep -E 'qt\.core\.library: "/.*" loaded library' "$work/Bandix.log" |
 /usr/bin/python3 tests/AtSpiProbe.py act "$app_pid" Danish Toggle >/dev/null ||
     fail "no radio item named Danish to pick over AT-SPI"
 
-ini="$folder/Bandix.ini"
-for _ in $(seq 100); do
-    [ -f "$ini" ] && grep -qx 'Used=2' "$ini" && break
-    sleep 0.05
-done
-[ -f "$ini" ] || fail "picking Danish wrote no Bandix.ini beside the program"
-{ grep -qx '\[Language\]' "$ini" && grep -qx 'Used=2' "$ini"; } ||
-    fail "Bandix.ini does not hold Used=2 under [Language]: $(cat "$ini")"
-
-kill "$app_pid"
-wait "$app_pid" 2>/dev/null || true
-app_pid=""
+wait_for_language "$folder/Bandix.ini" 2
+stop_program
 
 echo "Archive: $archive ($(du -h "$archive" | cut -f1)), unpacked $(du -sh "$folder" | cut -f1)"
 echo "PASS: package test ($((SECONDS - started)) s)"

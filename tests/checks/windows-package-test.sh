@@ -8,10 +8,10 @@
 # Screenshots are kept in build/windows-package-test/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-started=$SECONDS
 source scripts/windows-env.sh
 source scripts/packaging.sh
 source scripts/xvfb.sh
+source tests/checks/package-test.sh
 ensure_packages xvfb x11-utils xdotool imagemagick xclip unzip e2fsprogs >&2
 
 windows_prepare >&2
@@ -22,41 +22,13 @@ shots="$PWD/build/windows-package-test"
 rm -rf "$shots"
 mkdir -p "$shots"
 wine_prepare "$PWD/build/windows-mingw/wineprefix"
-work=$(mktemp -d /tmp/bandix-windows.XXXXXX)
-xvfb_pid=""
-app_pid=""
-
+package_test_begin "Windows package test"
+# The whole Wine server goes with the program: a message box may outlive it.
 stop_app() {
-    if [ -n "$app_pid" ]; then
-        kill "$app_pid" 2>/dev/null || true
-        wait "$app_pid" 2>/dev/null || true
-        app_pid=""
-    fi
+    stop_program
     "$WINESERVER" -k 2>/dev/null || true
 }
-cleanup() {
-    chattr -R -i "$work" 2>/dev/null || true
-    stop_app
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "Windows package test: $*" >&2
-    if [ -f "$work/Bandix.log" ]; then
-        echo "--- end of the program's output:" >&2
-        tail -n 20 "$work/Bandix.log" >&2
-    fi
-    echo "FAIL: Windows package test ($((SECONDS - started)) s)"
-    exit 1
-}
-
-unzip -q "$archive" -d "$work"
-folders=("$work"/*/)
-[ ${#folders[@]} -eq 1 ] || fail "the ZIP should hold one folder, not ${#folders[@]}"
-folder=${folders[0]%/}
+unpack_one_folder "$archive"
 
 # Exactly the program, its licence and the notices.
 expected="Bandix.exe LICENSE THIRD-PARTY-NOTICES.txt"
@@ -112,14 +84,7 @@ window=""
 start_app() {
     "$WINELOADER" "$folder/Bandix.exe" >"$work/Bandix.log" 2>&1 &
     app_pid=$!
-    window=""
-    for _ in $(seq 300); do
-        window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) || true
-        [ -n "$window" ] && break
-        kill -0 "$app_pid" 2>/dev/null || fail "Bandix.exe exited before showing its window"
-        sleep 0.1
-    done
-    [ -n "$window" ] || fail "no window titled \"$title\" within 30 s"
+    wait_for_window "$title"
     sleep 1
 }
 # Saves the window's client area as build/windows-package-test/$1.png.
@@ -167,13 +132,7 @@ shoot focused
 
 click_named Danish
 ini="$folder/Bandix.ini"
-for _ in $(seq 100); do
-    [ -f "$ini" ] && tr -d '\r' <"$ini" | grep -qx 'Used=2' && break
-    sleep 0.1
-done
-[ -f "$ini" ] || fail "picking Danish wrote no Bandix.ini beside Bandix.exe"
-{ tr -d '\r' <"$ini" | grep -qx '\[Language\]' && tr -d '\r' <"$ini" | grep -qx 'Used=2'; } ||
-    fail "Bandix.ini does not hold Used=2 under [Language]: $(cat "$ini")"
+wait_for_language "$ini" 2
 sleep 0.5
 shoot danish
 stop_app
