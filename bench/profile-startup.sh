@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Instructions the program and both floors of bench-startup.sh run from start until idle with the
+# Instructions the program and both floors of bench/startup.sh run from start until idle with the
 # window mapped, counted by callgrind under Xvfb. Unlike wall-clock times the counts repeat to
 # within about 0.2 % however busy the machine is, so they measure one change at a time.
-# Usage: scripts/profile-startup.sh [OUTPUT_FOLDER]   (default build/profile; the callgrind files
+# Usage: bench/profile-startup.sh [OUTPUT_FOLDER]   (default build/profile; the callgrind files
 # stay there for callgrind_annotate).
 set -euo pipefail
 cd "$(dirname "$0")/.."

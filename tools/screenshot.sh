@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb, focuses a band list, opens another and saves screenshots.
-# Usage: scripts/screenshot.sh [--windows] [scale...]   e.g. scripts/screenshot.sh --windows 1 1.5 2
+# Usage: tools/screenshot.sh [--windows] [scale...]   e.g. tools/screenshot.sh --windows 1 1.5 2
 # Without --windows: the Linux Release build, saved to build/screenshots/. With --windows:
 # Bandix.exe from the Windows ZIP under Wine on Qt's windows platform, to build/screenshots/windows/.
 set -euo pipefail

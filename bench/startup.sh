@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up time and resident memory of the real program against two floors under Xvfb: a bare Qt
 # window and the same window holding one label.
-# Usage: scripts/bench-startup.sh [--windows [--against ZIP]] [ROUNDS]
+# Usage: bench/startup.sh [--windows [--against ZIP]] [ROUNDS]
 #   (default 15 rounds after one warm-up round)
 # --windows: the Windows builds of all three (the ZIP's Bandix.exe, and the floors built with the
 # same Qt for Windows), each started under Wine. Wine's own start is in every figure, so only the
