@@ -12,10 +12,10 @@ build=build/package
 dist="$build/dist"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBANDIX_BUILD_TESTS=OFF >&2
 cmake --build "$build" >&2
-# A fresh folder, so the one archive in it is the one just made.
-rm -rf "$dist"
+# A fresh folder, so the one archive in it is the one just made; CPack's install writes the BOM.
+rm -rf "$dist" "$build/Bandix.cdx.json"
 cpack --config "$build/CPackConfig.cmake" -B "$dist" >&2
-# What a download page offers, and nothing else: the archive and SHA256SUMS.
+# What a download page offers, and nothing else: the archive, its BOM and SHA256SUMS.
 rm -rf "$dist/_CPack_Packages"
 
 shopt -s nullglob
@@ -25,5 +25,8 @@ if [ ${#archives[@]} -ne 1 ]; then
     exit 1
 fi
 repack_reproducibly "${archives[0]}"
-write_sha256sums "${archives[0]}"
+bom="${archives[0]%.tar.gz}.cdx.json"
+cp "$build/Bandix.cdx.json" "$bom"
+scripts/bom-validate.sh "$bom" >&2
+write_sha256sums "${archives[0]}" "$bom"
 realpath "${archives[0]}"

@@ -43,9 +43,12 @@ repack_reproducibly() {
     rm -rf "$work" "$entries"
 }
 
-# Writes SHA256SUMS beside the archive $1, for `sha256sum -c SHA256SUMS` in that folder.
+# Writes SHA256SUMS beside the archive $1 over it and the other files of its folder named after
+# it, for `sha256sum -c SHA256SUMS` in that folder.
 write_sha256sums() {
-    (cd "$(dirname "$1")" && sha256sum -- "$(basename "$1")" >SHA256SUMS)
+    local file names=()
+    for file in "$@"; do names+=("$(basename "$file")"); done
+    (cd "$(dirname "$1")" && sha256sum -- "${names[@]}" >SHA256SUMS)
 }
 
 # Prints each file under the folder $1 that names one of the folders after it, with the first

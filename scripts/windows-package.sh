@@ -13,10 +13,11 @@ build=build/windows-mingw
 dist="$build/dist"
 windows_configure >&2
 cmake --build --preset windows-mingw --target Bandix >&2
-# A fresh folder, so the one ZIP in it is the one just made.
-rm -rf "$dist"
+# A fresh folder, so the one ZIP in it is the one just made; CPack's install writes the BOM.
+rm -rf "$dist" "$build/Bandix.cdx.json"
 cpack --config "$build/CPackConfig.cmake" -B "$dist" >&2
-# What a download page offers, and nothing else: the archive and SHA256SUMS.
+# What a download page offers, and nothing else: the archive, its BOM and SHA256SUMS. The BOM is
+# checked by scripts/release.sh, outside this Debian 13 root, which has no Node.js.
 rm -rf "$dist/_CPack_Packages"
 
 shopt -s nullglob
@@ -26,5 +27,6 @@ if [ ${#archives[@]} -ne 1 ]; then
     exit 1
 fi
 repack_reproducibly "${archives[0]}"
-write_sha256sums "${archives[0]}"
+cp "$build/Bandix.cdx.json" "${archives[0]%.zip}.cdx.json"
+write_sha256sums "${archives[0]}" "${archives[0]%.zip}.cdx.json"
 realpath "${archives[0]}"
