@@ -15,8 +15,10 @@ from the components' own records.
 OUTPUT is written at the top of the folder that ships. BOM is the same components as a
 CycloneDX 1.6 document, with Bandix VERSION at COMMIT (default: the clone's HEAD) as its subject,
 and OUTPUT and each other FILE that ships in that folder with its SHA-256; it is dated
-SOURCE_DATE_EPOCH, else the commit's time. Fails, naming the component or file, where a record is missing or a licence is
-no SPDX expression, and then writes neither file.
+SOURCE_DATE_EPOCH, else the commit's time.
+
+Fails, naming the component or file, where a record is missing or a licence is no SPDX
+expression, and then writes neither file.
 Debian's records are read from the system at DPKG_ROOT if set, as dpkg-query itself does.
 """
 
