@@ -15,7 +15,8 @@ function checkIdentifierCopy () {
   const lists = (name) => ['index.json', 'deprecated.json'].flatMap(file => require(`${name}/${file}`))
   const known = [...lists('spdx-license-ids').map(id => `license ${id}`),
     ...lists('spdx-exceptions').map(id => `exception ${id}`)].sort()
-  return copy.join('\n') === known.join('\n') ? [] : ['scripts/spdx-identifiers.txt differs from the SPDX lists installed']
+  if (copy.join('\n') === known.join('\n')) return []
+  return ['scripts/spdx-identifiers.txt differs from the SPDX lists installed']
 }
 
 function licenceFaults (node, where) {
