@@ -45,6 +45,7 @@ SYSTEM_ROOT = Path(os.environ.get("DPKG_ROOT") or "/")
 COMMON_LICENCES = Path("/usr/share/common-licenses")
 # The licence texts of Qt itself: LGPL-3.0 builds on the GPL-3.0, so both travel together.
 QT_LICENCES = ["LICENSES/LGPL-3.0-only.txt", "LICENSES/GPL-3.0-only.txt"]
+QT_LICENCE = "LGPL-3.0-only"
 # The sentences these licences ask to be in the documentation of a program that uses the code.
 ACKNOWLEDGEMENTS = {
     "IJG": "This software is based in part on the work of the Independent JPEG Group.",
@@ -379,22 +380,23 @@ def attribution_components(records, identifiers, texts, qt_source):
 
 def qt_component(records, qt_source, text):
     """Qt itself, as its own build's SPDX document records it where it wrote one (Qt 6.8 on),
-    else as the Debian source package it was built from."""
+    else as the Debian source package it was built from. Qt 6.8 asserts no licence for qtbase
+    as a whole: it then has the one Bandix takes it under, which the notices give."""
     title = f"Qt {qt_source[1]} (Debian source package {qt_source[0]})"
     documents = sorted((records.parent / "sbom").glob("qtbase-*.spdx"))
     if not documents:
-        return Component("qt", "qtbase", qt_source[1], "LGPL-3.0-only", qt_source, title, text,
-                         debian_purl(*qt_source))
+        return Component("qt", "qtbase", qt_source[1], QT_LICENCE, qt_source, title, text, debian_purl(*qt_source))
     package = spdx_package(documents[-1], "SPDXRef-Package-qtbase")
-    licence = [value for tag in ("PackageLicenseDeclared", "PackageLicenseConcluded")
-               for value in package.get(tag, []) if value not in ("NOASSERTION", "NONE")]
+    licences = [value for tag in ("PackageLicenseDeclared", "PackageLicenseConcluded")
+                for value in package.get(tag, []) if value not in ("NOASSERTION", "NONE")]
     purls = [ref.split()[2] for ref in package.get("ExternalRef", [])
              if re.match(r"PACKAGE[-_]MANAGER purl \S+", ref)]
-    if not licence or "PackageVersion" not in package:
-        raise MissingRecord(f"qtbase: {documents[-1].name} gives it no version or licence")
+    if "PackageVersion" not in package:
+        raise MissingRecord(f"qtbase: {documents[-1].name} gives it no version")
     supplier = package.get("PackageSupplier", [""])[0]
-    return Component("qt", package["PackageName"][0], package["PackageVersion"][0], licence[0], qt_source,
-                     title, text, purls[0] if purls else "", re.sub(r"^(Organization|Person): *", "", supplier))
+    return Component("qt", package["PackageName"][0], package["PackageVersion"][0], (licences or [QT_LICENCE])[0],
+                     qt_source, title, text, purls[0] if purls else "",
+                     re.sub(r"^(Organization|Person): *", "", supplier))
 
 
 def spdx_package(document, identifier):
@@ -468,7 +470,7 @@ def windows(records, map_file, output, subject):
     if not qt_text:
         raise MissingRecord("Qt: its licence texts are missing from " + str(records / ATTRIBUTIONS))
     qt = qt_component(records, qt_source,
-                      f"Licence: GNU Lesser General Public License v3.0 only (LGPL-3.0-only)\n{QT_OFFER}{qt_text}")
+                      f"Licence: GNU Lesser General Public License v3.0 only ({QT_LICENCE})\n{QT_OFFER}{qt_text}")
     bundled = attribution_components(records, qt_components(records, qt_inputs), texts, qt_source)
     runtime, runtime_licences = debian_components(system_files, texts)
     licence_ids = [component.licence for component in bundled] + runtime_licences
