@@ -1,8 +1,9 @@
-# Install step on Linux: copies the Qt plugins and the Qt and ICU libraries Bandix loads, and
-# writes the notices of everything of others the folder carries.
+# Install step on Linux, the last: copies the Qt plugins and the Qt and ICU libraries Bandix
+# loads, and writes the notices of everything of others the folder carries and the bill of
+# materials of every file in it.
 # Expects BANDIX_EXECUTABLE (the built program), BANDIX_QT_PLUGINS (plugin files),
-# BANDIX_NOTICES_COMMAND (scripts/notices.py linux) and BANDIX_EMBEDDED_FILES (files of others
-# compiled into the program) to be set.
+# BANDIX_NOTICES_COMMAND (scripts/notices.py linux with its BOM options) and BANDIX_EMBEDDED_FILES
+# (files of others compiled into the program) to be set.
 
 set(bandix_prefix "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 
@@ -31,6 +32,8 @@ if(NOT bandix_libraries MATCHES "libQt6Widgets")
 endif()
 file(INSTALL ${bandix_libraries} DESTINATION "${bandix_prefix}/lib" FOLLOW_SYMLINK_CHAIN)
 
+# Every file installed so far, these copies too, is what ships.
+list(TRANSFORM CMAKE_INSTALL_MANIFEST_FILES PREPEND --ships= OUTPUT_VARIABLE bandix_ships)
 execute_process(COMMAND ${BANDIX_NOTICES_COMMAND} "${bandix_prefix}/THIRD-PARTY-NOTICES.txt"
-                        ${bandix_libraries} ${BANDIX_QT_PLUGINS} ${BANDIX_EMBEDDED_FILES}
+                        ${bandix_libraries} ${BANDIX_QT_PLUGINS} ${BANDIX_EMBEDDED_FILES} ${bandix_ships}
                 COMMAND_ERROR_IS_FATAL ANY)

@@ -6,9 +6,15 @@ install(TARGETS Bandix RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
 
 # THIRD-PARTY-NOTICES.txt is made at install time by scripts/notices.py from the records of what
-# the archive really carries; it fails, naming the component, where a record is missing.
+# the archive really carries; it fails, naming the component, where a record is missing. The same
+# pass writes the bill of materials, which CPack's post-build step puts beside the archive.
+# It runs after every other file is installed (and stripped, which CPACK_STRIP_FILES asks of the
+# install of each target), so that the BOM's checksums are of the bytes that ship: CPack's
+# install keeps the list of those files in CMAKE_INSTALL_MANIFEST_FILES.
 find_program(BANDIX_PYTHON python3 REQUIRED)
 set(bandix_notices_tool "${PROJECT_SOURCE_DIR}/scripts/notices.py")
+set(bandix_bom "${PROJECT_BINARY_DIR}/Bandix.cdx.json")
+set(bandix_bom_options --bom "${bandix_bom}" --version "${PROJECT_VERSION}")
 
 # The files of the named Qt plugins ("platforms/qwindows.dll"…), all of which must exist.
 function(bandix_qt_plugin_files out)
@@ -30,9 +36,11 @@ if(MINGW)
         message(FATAL_ERROR "The Windows package is one executable and needs a static Qt")
     endif()
     install(CODE "
+        list(TRANSFORM CMAKE_INSTALL_MANIFEST_FILES PREPEND --ships= OUTPUT_VARIABLE bandix_ships)
         execute_process(COMMAND \"${BANDIX_PYTHON}\" \"${bandix_notices_tool}\" windows
                         \"${QT6_INSTALL_PREFIX}/records\" \"$<TARGET_FILE_DIR:Bandix>/Bandix.map\"
                         \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/THIRD-PARTY-NOTICES.txt\"
+                        ${bandix_bom_options} \${bandix_ships}
                         COMMAND_ERROR_IS_FATAL ANY)
     ")
     set(CPACK_GENERATOR ZIP)
@@ -59,20 +67,20 @@ elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
         platforms/libqxcb.so platforms/libqoffscreen.so imageformats/libqjpeg.so
         xcbglintegrations/libqxcb-glx-integration.so xcbglintegrations/libqxcb-egl-integration.so)
 
-    # The Liberation Sans embedded in Bandix (resources/CMakeLists.txt) is Debian's too, and
-    # owes its notice like the libraries beside it.
-    install(CODE "
-        set(BANDIX_EXECUTABLE \"$<TARGET_FILE:Bandix>\")
-        set(BANDIX_QT_PLUGINS \"${bandix_plugin_files}\")
-        set(BANDIX_NOTICES_COMMAND \"${BANDIX_PYTHON};${bandix_notices_tool};linux\")
-        set(BANDIX_EMBEDDED_FILES \"${BANDIX_CARRIED_FONT}\")
-    ")
-    install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/DeployLinux.cmake)
     install(FILES
         ${PROJECT_SOURCE_DIR}/packaging/qt.conf
         ${PROJECT_SOURCE_DIR}/packaging/bandix.desktop
         ${PROJECT_SOURCE_DIR}/resources/Bandix.png
         DESTINATION .)
+    # The Liberation Sans embedded in Bandix (resources/CMakeLists.txt) is Debian's too, and
+    # owes its notice like the libraries beside it.
+    install(CODE "
+        set(BANDIX_EXECUTABLE \"$<TARGET_FILE:Bandix>\")
+        set(BANDIX_QT_PLUGINS \"${bandix_plugin_files}\")
+        set(BANDIX_NOTICES_COMMAND \"${BANDIX_PYTHON};${bandix_notices_tool};linux;${bandix_bom_options}\")
+        set(BANDIX_EMBEDDED_FILES \"${BANDIX_CARRIED_FONT}\")
+    ")
+    install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/DeployLinux.cmake)
     set(CPACK_GENERATOR TGZ)
 endif()
 
@@ -84,5 +92,6 @@ set(CPACK_PACKAGE_VENDOR Bandix)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CHECKSUM SHA256)
 set(CPACK_BANDIX_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
-set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/RepackReproducibly.cmake")
+set(CPACK_BANDIX_BOM "${bandix_bom}")
+set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/PackagePostBuild.cmake")
 include(CPack)

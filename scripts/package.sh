@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing and makes the portable Linux archive with its checksum (the workflow
-# preset package-linux). Progress goes to stderr; the archive's path is the only line on stdout.
+# Installs what is missing and makes the portable Linux archive with its checksum and its bill of
+# materials, which it validates (the workflow preset package-linux). Progress goes to stderr; the
+# archive's path is the only line on stdout.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -9,4 +10,5 @@ ensure_packages "${BUILD_PACKAGES[@]}" >&2
 # The commit's time for the time stamps strip writes and the archive's dates.
 reproducible_packaging
 cmake --workflow --preset package-linux >&2
+scripts/bom-validate.sh build/package/dist/Bandix-*-Linux.cdx.json >&2
 realpath build/package/dist/Bandix-*-Linux.tar.gz

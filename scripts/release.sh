@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Writes a release: one folder with the Linux archive, the Windows ZIP, Bandix's own source at
+# Writes a release: one folder with the Linux archive, the Windows ZIP, each with its bill of
+# materials (checked against CycloneDX's schema and SPDX's licence list), Bandix's own source at
 # this commit, the Debian qt6-base source packages the archives' Qt is built from (the source the
 # LGPL asks us to pass on: Debian 12's for the Linux archive, Debian 13's for the Windows ZIP),
 # and one SHA256SUMS over all of them, the archives' sums as CPack wrote them.
@@ -20,7 +21,8 @@ git diff --quiet HEAD || echo "Uncommitted changes are not in the source archive
 folder="$PWD/build/release-dist/Bandix-$version"
 rm -rf "$folder"
 mkdir -p "$folder"
-cp "$linux_archive" "$windows_archive" "$folder/"
+cp "$linux_archive" "$windows_archive" "${linux_archive%.tar.gz}.cdx.json" "${windows_archive%.zip}.cdx.json" "$folder/"
+scripts/bom-validate.sh "$folder"/*.cdx.json >&2
 # The commit's tree as it stands in git, dated by the commit: the same bytes on every builder.
 git archive --format=tar --prefix="Bandix-$version/" HEAD | gzip -9n >"$folder/Bandix-$version-source.tar.gz"
 for qt_source in "${qt_sources[@]}"; do

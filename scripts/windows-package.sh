@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Makes the Windows ZIP with its checksum (the workflow preset package-windows) in the Debian 13
-# root, against the cached Qt for Windows. Progress goes to stderr; the ZIP's path is the only
-# line on stdout.
+# Makes the Windows ZIP with its checksum and its bill of materials (the workflow preset
+# package-windows) in the Debian 13 root, against the cached Qt for Windows; scripts/release.sh
+# validates the bill outside the root, which has no Node.js. Progress goes to stderr; the ZIP's
+# path is the only line on stdout.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/windows-env.sh

@@ -1,0 +1,45 @@
+// Checks each CycloneDX 1.6 JSON file named on the command line against the standard's strict
+// JSON schema, and each licence expression in it against the SPDX licence list; names every fault.
+// Run by scripts/bom-validate.sh, which installs this folder's locked packages and sets NODE_PATH.
+'use strict'
+const fs = require('fs')
+const path = require('path')
+const { Spec, Validation } = require('@cyclonedx/cyclonedx-library')
+const parseSpdx = require('spdx-expression-parse')
+
+// scripts/notices.py refuses an identifier outside its copy of the list, so that copy must be
+// the list this parser knows, or a BOM could pass one check and fail the other.
+function checkIdentifierCopy () {
+  const copy = fs.readFileSync(path.join(__dirname, 'spdx-identifiers.txt'), 'utf8')
+    .split('\n').filter(line => line && !line.startsWith('#')).sort()
+  const lists = (name) => ['index.json', 'deprecated.json'].flatMap(file => require(`${name}/${file}`))
+  const known = [...lists('spdx-license-ids').map(id => `license ${id}`),
+    ...lists('spdx-exceptions').map(id => `exception ${id}`)].sort()
+  if (copy.join('\n') === known.join('\n')) return []
+  return ['tools/bom-validate/spdx-identifiers.txt differs from the SPDX lists installed']
+}
+
+function licenceFaults (node, where) {
+  if (Array.isArray(node)) return node.flatMap((item, index) => licenceFaults(item, `${where}[${index}]`))
+  if (node === null || typeof node !== 'object') return []
+  return Object.entries(node).flatMap(([key, value]) => {
+    if (key !== 'expression' || typeof value !== 'string') return licenceFaults(value, `${where}.${key}`)
+    try { parseSpdx(value); return [] } catch (error) { return [`${where}: "${value}" is no SPDX expression`] }
+  })
+}
+
+async function main (files) {
+  const validator = new Validation.JsonStrictValidator(Spec.Version.v1dot6)
+  let faults = checkIdentifierCopy()
+  for (const file of files) {
+    const text = fs.readFileSync(file, 'utf8')
+    const schemaErrors = await validator.validate(text)
+    if (schemaErrors) faults.push(`${file}: ${JSON.stringify(schemaErrors)}`)
+    faults = faults.concat(licenceFaults(JSON.parse(text), file))
+  }
+  faults.forEach(fault => console.error(`bom-validate: ${fault}`))
+  if (faults.length || !files.length) process.exit(1)
+  console.log(`bom-validate: ${files.length} valid CycloneDX 1.6 document(s)`)
+}
+
+main(process.argv.slice(2)).catch(error => { console.error(`bom-validate: ${error}`); process.exit(1) })
