@@ -15,8 +15,8 @@ ensure_packages() {
     local sudo=""
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
     export DEBIAN_FRONTEND=noninteractive
-    # CI prepares the Windows build in the background while the Linux steps install theirs:
-    # whichever comes second waits for the other's lock instead of failing.
+    # ctest runs two checks at a time, and each may install what it needs: whichever comes second
+    # waits for the other's lock instead of failing.
     local wait=(-o DPkg::Lock::Timeout=900)
     if ! $sudo apt-get "${wait[@]}" install -y --no-install-recommends "${missing[@]}"; then
         $sudo apt-get "${wait[@]}" update

@@ -516,8 +516,9 @@ def shipped_files(folder, pending, ships):
 def bom_document(subject, components, files):
     """A CycloneDX 1.6 document: Bandix as its subject, each component, each file that ships."""
     bandix = {"type": "application", "bom-ref": "bandix", "name": "Bandix", "version": subject["version"],
-              "licenses": [{"expression": "MIT"}],
-              "properties": [{"name": "bandix:commit", "value": subject["commit"]}]}
+              "licenses": [{"expression": "MIT"}]}
+    if subject["commit"]:
+        bandix["properties"] = [{"name": "bandix:commit", "value": subject["commit"]}]
     entries = [bom_component(component) for component in components]
     entries += [{"type": "file", "bom-ref": f"file:{name}", "name": name,
                  "hashes": [{"alg": "SHA-256", "content": digest}]} for name, digest in files]
@@ -559,18 +560,26 @@ def check_same_components(notices, bom):
 
 
 def subject(arguments):
-    """Bandix as the BOM describes it: its version and commit, dated as the archive is."""
+    """Bandix as the BOM describes it: its version and commit, dated as the archive is. Built from
+    the release's source archive, which has no history, it names no commit; it is then dated by
+    SOURCE_DATE_EPOCH, which the packaging sets."""
     repository = Path(__file__).resolve().parent
     commit = arguments.commit or git(repository, "rev-parse", "HEAD")
-    epoch = os.environ.get("SOURCE_DATE_EPOCH") or git(repository, "show", "-s", "--format=%ct", commit)
+    epoch = os.environ.get("SOURCE_DATE_EPOCH") or (commit and git(repository, "show", "-s", "--format=%ct", commit))
+    if not epoch:
+        raise MissingRecord("the bill of materials has no date: set SOURCE_DATE_EPOCH outside a git clone")
     timestamp = datetime.fromtimestamp(int(epoch), timezone.utc).strftime("%Y-%m-%dT%H:%M:%SZ")
     return {"bom": arguments.bom, "version": arguments.version, "commit": commit, "timestamp": timestamp,
             "ships": arguments.ships}
 
 
 def git(repository, *arguments):
-    return subprocess.run(["git", "-C", str(repository), *arguments], check=True, capture_output=True,
-                          text=True).stdout.strip()
+    """Git's answer in the repository, or "" where it has no history (or there is no git)."""
+    try:
+        return subprocess.run(["git", "-C", str(repository), *arguments], check=True, capture_output=True,
+                              text=True).stdout.strip()
+    except (OSError, subprocess.CalledProcessError):
+        return ""
 
 
 QT_OFFER = """

@@ -1,5 +1,6 @@
-# Sourced by the package scripts, their tests and scripts/reproduce.sh: what makes an archive the
-# same bytes on every builder, its checksum file, and the search for build paths in what ships.
+# Sourced by CPack's post-build step, the package scripts, their tests and tests/checks/reproduce.sh:
+# what makes an archive the same bytes on every builder, and the search for build paths in what
+# ships.
 # shellcheck shell=bash
 
 # Packs the same commit into the same bytes: archive entries, PE time stamps (which strip

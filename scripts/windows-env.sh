@@ -4,7 +4,7 @@
 # shellcheck shell=bash
 # The calling script has just changed to the clone's top, so $0 is found from OLDPWD; the root
 # sees the clone at the same path.
-[ -n "${BANDIX_WINDOWS_ROOT:-}" ] || exec scripts/windows-root.sh "$(cd "$OLDPWD" && realpath "$0")" "$@"
+[ -n "${BANDIX_WINDOWS_ROOT:-}" ] || exec scripts/windows-root.sh "$(cd "$OLDPWD" && realpath -s "$0")" "$@"
 source scripts/deps.sh
 source scripts/wine.sh
 ensure_packages cmake ninja-build qt6-base-dev-tools g++-mingw-w64-x86-64-posix \
@@ -25,12 +25,11 @@ windows_prepare() {
 # Sets windows_fresh to (--fresh) where the build tree of the preset windows-mingw was configured
 # against another Qt: CMake keeps each Qt package's folder in its cache, so a new Qt for Windows
 # (a security update, another configure line) would otherwise link the old libraries.
+# shellcheck disable=SC2034 # windows_fresh is read by the scripts that source this one
 windows_check_build_tree() {
     local cache=build/windows-mingw/CMakeCache.txt
-    # shellcheck disable=SC2034 # read by the scripts that source this one
     windows_fresh=()
     if [ -f "$cache" ] && ! grep -qF "Qt6_DIR:PATH=$BANDIX_WINDOWS_QT/" "$cache"; then
-        # shellcheck disable=SC2034
         windows_fresh=(--fresh)
     fi
 }
@@ -42,15 +41,19 @@ windows_gtest() {
     key=$(x86_64-w64-mingw32-g++-posix --version | sha256sum | cut -c1-12)
     BANDIX_WINDOWS_GTEST="$windows_cache/googletest-$version-mingw64-$key"
     export BANDIX_WINDOWS_GTEST
-    if [ ! -f "$BANDIX_WINDOWS_GTEST/lib/cmake/GTest/GTestConfig.cmake" ]; then
-        local work="$windows_cache/googletest-build"
+    # Checks beside each other may both find it missing: one builds, the other waits.
+    mkdir -p "$windows_cache"
+    (
+        flock 7
+        [ -f "$BANDIX_WINDOWS_GTEST/lib/cmake/GTest/GTestConfig.cmake" ] && exit 0
+        work="$windows_cache/googletest-build"
         rm -rf "$work"
         echo "Building GoogleTest $version for Windows into $BANDIX_WINDOWS_GTEST" >&2
         { cmake -S /usr/src/googletest -B "$work" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" \
               -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$BANDIX_WINDOWS_GTEST" \
               -DBUILD_GMOCK=OFF -DBUILD_SHARED_LIBS=OFF &&
           cmake --build "$work" && cmake --install "$work"; } >"$windows_cache/googletest.log" 2>&1 ||
-            { tail -n 40 "$windows_cache/googletest.log" >&2; return 1; }
+            { tail -n 40 "$windows_cache/googletest.log" >&2; exit 1; }
         rm -rf "$work"
-    fi
+    ) 7>"$windows_cache/googletest.lock"
 }

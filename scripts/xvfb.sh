@@ -1,5 +1,6 @@
-# Sourced by the package tests, the start-up benchmarks and the screen reader's test session:
-# starts an Xvfb of its own and exports DISPLAY for it, and stops it again.
+# Sourced by the fixture Desktop (tests/desktop.sh), the Windows package test, the start-up
+# benchmarks and the screenshot tool: starts an Xvfb of its own and exports DISPLAY for it, and
+# stops it again.
 # shellcheck shell=bash
 # Usage: start_xvfb WORK_FOLDER || ...   (sets xvfb_pid; says on stderr why it failed)
 start_xvfb() {

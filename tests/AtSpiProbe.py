@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""What a screen reader meets of the band lists over the AT-SPI bus: a probe for MainScreenReaderTest.
+"""What a screen reader meets of the window over the AT-SPI bus: a probe for MainScreenReaderTest,
+and the Linux package test's hand.
 
   AtSpiProbe.py lists PID           one JSON line per combo box: name, states, text, actions
   AtSpiProbe.py act PID NAME ACTION  runs the action of the control named NAME (a combo box first)

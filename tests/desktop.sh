@@ -8,8 +8,12 @@
 set -euo pipefail
 # shellcheck source=scripts/xvfb.sh
 source "$(dirname "$0")/../scripts/xvfb.sh"
+usage() {
+    echo "Usage: $0 start FOLDER [--bus] | stop FOLDER | run FOLDER command..." >&2
+    exit 2
+}
 action=${1:-} folder=${2:-}
-[ -n "$folder" ] || { echo "Usage: $0 start FOLDER [--bus] | stop FOLDER | run FOLDER command..." >&2; exit 2; }
+[ -n "$folder" ] || usage
 shift 2
 
 stop_desktop() {
@@ -51,6 +55,5 @@ case $action in
         fi
         exec "$@" ;;
     *)
-        echo "Usage: $0 start FOLDER [--bus] | stop FOLDER | run FOLDER command..." >&2
-        exit 2 ;;
+        usage ;;
 esac

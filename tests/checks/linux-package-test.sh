@@ -79,8 +79,13 @@ outside=$(grep -E 'qt\.core\.library: "/.*" loaded library' "$work/Bandix.log" |
 
 # Danish picked as a screen reader picks it: the radio item of that name, over AT-SPI, with the
 # system's Python, where Debian installs pyatspi.
-/usr/bin/python3 tests/AtSpiProbe.py act "$app_pid" Danish Toggle >/dev/null ||
-    fail "no radio item named Danish to pick over AT-SPI"
+# The window can map before Qt's bridge has joined the bus: the probe asks again for up to 10 s.
+picked=""
+for _ in $(seq 20); do
+    picked=$(/usr/bin/python3 tests/AtSpiProbe.py act "$app_pid" Danish Toggle 2>&1) && break
+    sleep 0.5
+done
+[ "$picked" = true ] || fail "no radio item named Danish to pick over AT-SPI: $picked"
 
 wait_for_language "$folder/Bandix.ini" 2
 stop_program
