@@ -4,7 +4,7 @@
 'use strict'
 const fs = require('fs')
 const path = require('path')
-const { Spec, Validation } = require('@cyclonedx/cyclonedx-library')
+const { Validation } = require('@cyclonedx/cyclonedx-library')
 const parseSpdx = require('spdx-expression-parse')
 
 // scripts/notices.py refuses an identifier outside its copy of the list, so that copy must be
@@ -29,7 +29,8 @@ function licenceFaults (node, where) {
 }
 
 async function main (files) {
-  const validator = new Validation.JsonStrictValidator(Spec.Version.v1dot6)
+  // The library names its schema versions by their number.
+  const validator = new Validation.JsonStrictValidator('1.6')
   let faults = checkIdentifierCopy()
   for (const file of files) {
     const text = fs.readFileSync(file, 'utf8')
