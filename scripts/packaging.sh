@@ -1,6 +1,6 @@
 # Sourced by CPack's post-build step, the package scripts, their tests and tests/checks/reproduce.sh:
-# what makes an archive the same bytes on every builder, and the search for build paths in what
-# ships.
+# how an archive is packed, what makes it the same bytes on every builder, and the search for
+# build paths in what ships.
 # shellcheck shell=bash
 
 # Packs the same commit into the same bytes: archive entries, PE time stamps (which strip
@@ -8,6 +8,19 @@
 reproducible_packaging() {
     SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || echo 0)}
     export SOURCE_DATE_EPOCH TZ=UTC
+}
+
+# Packs an archive with the workflow preset $1 into the folder $2 (its package preset's
+# packageDirectory), passing the options after them to cmake: from an empty folder, so the one
+# archive in it is the one just made, of this version, and without the staging folder CPack leaves
+# there, so it holds what a download page offers and nothing else.
+pack_with_workflow() {
+    local preset=$1 dist=$2
+    shift 2
+    reproducible_packaging
+    rm -rf "$dist"
+    cmake --workflow --preset "$preset" "$@" >&2
+    rm -rf "$dist/_CPack_Packages"
 }
 
 # Unpacks the archive $1 (.tar.gz or .zip) into the folder $2, creating it.

@@ -9,11 +9,5 @@ source scripts/windows-env.sh
 source scripts/packaging.sh
 ensure_packages zip unzip advancecomp >&2
 windows_prepare >&2
-# The commit's time for the time stamps strip writes and the archive's dates.
-reproducible_packaging
-# A fresh folder: the one archive in it is the one just made, of this version.
-rm -rf build/windows-mingw/dist
-cmake --workflow --preset package-windows "${windows_fresh[@]}" >&2
-# What a download page offers, and nothing else: CPack leaves its staging folder there.
-rm -rf build/windows-mingw/dist/_CPack_Packages
+pack_with_workflow package-windows build/windows-mingw/dist "${windows_fresh[@]}"
 realpath build/windows-mingw/dist/Bandix-*-win64.zip
