@@ -10,14 +10,15 @@ cd "$(dirname "$0")/.."
 [ -n "${BANDIX_WINDOWS_ROOT:-}" ] || exec scripts/windows-root.sh scripts/windows-qt.sh "$@"
 source scripts/deps.sh
 ensure_packages cmake ninja-build qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix dpkg-dev xz-utils \
-    perl python3 >&2
+    perl python3 patch >&2
 
 options_file=cmake/windows-qt/configure-options.txt
 toolchain="$PWD/cmake/mingw-w64-x86_64.cmake"
 cache=${BANDIX_CACHE:-$HOME/.cache/bandix}
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-# Keyed by the source version, the configure line and the compiler it is built with.
-key=$( (cat "$options_file"; x86_64-w64-mingw32-g++-posix --version) | sha256sum | cut -c1-12)
+patches=(cmake/windows-qt/*.patch)
+# Keyed by the source version, the configure line, the patches and the compiler it is built with.
+key=$( (cat "$options_file" "${patches[@]}"; x86_64-w64-mingw32-g++-posix --version) | sha256sum | cut -c1-12)
 prefix="$cache/qt-$version-mingw64-static-$key"
 
 source_package=$(scripts/qt-source.sh)
@@ -34,7 +35,8 @@ work="$prefix.build"
 rm -rf "$work" "$prefix"
 mkdir -p "$work"
 echo "Building a static Qt $version for Windows into $prefix (about 45 minutes on 2 cores)" >&2
-(cd "$work" && dpkg-source -x "$source_package"/qt6-base_*.dsc source) >"$work/unpack.log" 2>&1 ||
+(cd "$work" && dpkg-source -x "$source_package"/qt6-base_*.dsc source &&
+    for patch in "${patches[@]}"; do patch -d source -p1 <"$OLDPWD/$patch" || exit 1; done) >"$work/unpack.log" 2>&1 ||
     { cat "$work/unpack.log" >&2; exit 1; }
 
 options=()
