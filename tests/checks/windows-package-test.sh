@@ -54,12 +54,14 @@ cmake -DEXECUTABLE="$folder/Bandix.exe" -DWINDRES=x86_64-w64-mingw32-windres \
     -P tests/WindowsResourcesTest.cmake >&2 || fail "the shipped Bandix.exe fails WindowsResourcesTest.cmake"
 
 # A notice for Qt, for each library bundled into it that the linker took, and for the MinGW
-# runtime; and the sentences the JPEG and FreeType licences ask for.
+# runtime; and the sentences the JPEG licence, and the FreeType licence where it is linked, ask for.
 notices="$folder/THIRD-PARTY-NOTICES.txt"
 map=build/windows-mingw/bin/Bandix.map
 components=$(grep -o 'libQt6Bundled[A-Za-z0-9]*\.a' "$map" | sort -u | sed 's/^libQt6Bundled//; s/\.a$//; s/^Lib//')
 [ -n "$components" ] || fail "the linker map names no library bundled into Qt"
-for component in Qt $components mingw-w64 gcc-mingw-w64 "Independent JPEG Group" "The FreeType Project"; do
+sentences=("Independent JPEG Group")
+if grep -qx Freetype <<<"$components"; then sentences+=("The FreeType Project"); fi
+for component in Qt $components mingw-w64 gcc-mingw-w64 "${sentences[@]}"; do
     grep -qiF -- "$component" "$notices" || fail "THIRD-PARTY-NOTICES.txt has no notice of $component"
 done
 # Packaging refuses to go on without a component's licence text, naming the component: the
