@@ -25,8 +25,14 @@ const bandix::PasteWording Wording{.NoText = "%1 %2",
                                    .UnknownTolerance = "%1 %2",
                                    .UnknownCoefficient = "%1 %2",
                                    .Unexpected = "%1 %2",
+                                   .UnexpectedBefore = "%1 %2",
                                    .SecondTolerance = "%1 %2",
                                    .SecondCoefficient = "%1 %2",
+                                   .TwoValues = "%1 %2",
+                                   .Range = "%1 %2",
+                                   .Uncertain = "%1 %2",
+                                   .AmbiguousExponent = "%1 %2",
+                                   .NotFitted = "%1 %2",
                                    .CoefficientCaptions = Captions};
 
 // 0,01 Ohm to 999 Giga Ohm.

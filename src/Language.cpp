@@ -12,11 +12,13 @@ std::string clB1, clB2, clB3, clB4, clB5, clB6;
 std::string clColor1, clColor2, clColor3, clColor4, clColor5, clColor6;
 std::string clColor7, clColor8, clColor9, clColor10, clColor11, clColor12;
 std::string clNumberBands, clLanguage, clDanish, clEnglish;
-std::string clCopy, clPasteValue, clSeriesValue, clNoSeries, clDecimalMark;
+std::string clCopy, clPasteValue, clSeriesValue, clNoSeries, clDecimalMark, clOtherEnd;
 std::string clRefusedNoText, clRefusedTooLong, clRefusedNoResistance, clRefusedNegative;
 std::string clRefusedBelowSmallest, clRefusedAboveLargest, clRefusedTooManyDigits;
 std::string clRefusedTooFine, clRefusedUnknownTolerance, clRefusedUnknownCoefficient;
 std::string clRefusedUnexpected, clRefusedSecondTolerance, clRefusedSecondCoefficient;
+std::string clRefusedUnexpectedBefore, clRefusedTwoValues, clRefusedRange, clRefusedUncertain;
+std::string clRefusedAmbiguousExponent, clRefusedNotFitted;
 
 namespace {
 
@@ -27,7 +29,7 @@ struct TextRow
     std::string_view Danish;
 };
 
-const std::array<TextRow, 40> Texts = {{
+const std::array<TextRow, 47> Texts = {{
     {&clB1, ukB1, dkB1},
     {&clB2, ukB2, dkB2},
     {&clB3, ukB3, dkB3},
@@ -55,6 +57,7 @@ const std::array<TextRow, 40> Texts = {{
     {&clSeriesValue, ukSeriesValue, dkSeriesValue},
     {&clNoSeries, ukNoSeries, dkNoSeries},
     {&clDecimalMark, ukDecimalMark, dkDecimalMark},
+    {&clOtherEnd, ukOtherEnd, dkOtherEnd},
     {&clRefusedNoText, ukRefusedNoText, dkRefusedNoText},
     {&clRefusedTooLong, ukRefusedTooLong, dkRefusedTooLong},
     {&clRefusedNoResistance, ukRefusedNoResistance, dkRefusedNoResistance},
@@ -68,6 +71,12 @@ const std::array<TextRow, 40> Texts = {{
     {&clRefusedUnexpected, ukRefusedUnexpected, dkRefusedUnexpected},
     {&clRefusedSecondTolerance, ukRefusedSecondTolerance, dkRefusedSecondTolerance},
     {&clRefusedSecondCoefficient, ukRefusedSecondCoefficient, dkRefusedSecondCoefficient},
+    {&clRefusedUnexpectedBefore, ukRefusedUnexpectedBefore, dkRefusedUnexpectedBefore},
+    {&clRefusedTwoValues, ukRefusedTwoValues, dkRefusedTwoValues},
+    {&clRefusedRange, ukRefusedRange, dkRefusedRange},
+    {&clRefusedUncertain, ukRefusedUncertain, dkRefusedUncertain},
+    {&clRefusedAmbiguousExponent, ukRefusedAmbiguousExponent, dkRefusedAmbiguousExponent},
+    {&clRefusedNotFitted, ukRefusedNotFitted, dkRefusedNotFitted},
 }};
 
 const std::array<const std::string *, 12> ColourNames = {
@@ -117,8 +126,14 @@ bandix::PasteWording CurrentPasteWording()
             .UnknownTolerance = clRefusedUnknownTolerance,
             .UnknownCoefficient = clRefusedUnknownCoefficient,
             .Unexpected = clRefusedUnexpected,
+            .UnexpectedBefore = clRefusedUnexpectedBefore,
             .SecondTolerance = clRefusedSecondTolerance,
             .SecondCoefficient = clRefusedSecondCoefficient,
+            .TwoValues = clRefusedTwoValues,
+            .Range = clRefusedRange,
+            .Uncertain = clRefusedUncertain,
+            .AmbiguousExponent = clRefusedAmbiguousExponent,
+            .NotFitted = clRefusedNotFitted,
             .CoefficientCaptions = CoefficientCaptions};
 }
 

@@ -22,11 +22,14 @@ extern std::string clColor7, clColor8, clColor9, clColor10, clColor11, clColor12
 extern std::string clNumberBands, clLanguage, clDanish, clEnglish;
 // The window's context menu, the result line's tooltip and the reasons a pasted value is refused;
 // %1 and %2 stand for the particulars the core fills in.
-extern std::string clCopy, clPasteValue, clSeriesValue, clNoSeries, clDecimalMark;
+extern std::string clCopy, clPasteValue, clSeriesValue, clNoSeries, clDecimalMark, clOtherEnd;
 extern std::string clRefusedNoText, clRefusedTooLong, clRefusedNoResistance, clRefusedNegative;
 extern std::string clRefusedBelowSmallest, clRefusedAboveLargest, clRefusedTooManyDigits;
 extern std::string clRefusedTooFine, clRefusedUnknownTolerance, clRefusedUnknownCoefficient;
 extern std::string clRefusedUnexpected, clRefusedSecondTolerance, clRefusedSecondCoefficient;
+extern std::string clRefusedUnexpectedBefore, clRefusedTwoValues, clRefusedRange,
+    clRefusedUncertain;
+extern std::string clRefusedAmbiguousExponent, clRefusedNotFitted;
 
 // English table.
 inline constexpr std::string_view ukB1 = "First Band";
@@ -57,6 +60,8 @@ inline constexpr std::string_view ukSeriesValue = "%1 value (±%2 %)";
 inline constexpr std::string_view ukNoSeries =
     "In no E-series: a resistor read from the wrong end often gives such a value";
 inline constexpr std::string_view ukDecimalMark = ".";
+inline constexpr std::string_view ukOtherEnd =
+    "In no E-series: read from the other end, these bands give %1 (%2)";
 inline constexpr std::string_view ukRefusedNoText =
     "The clipboard holds no text to read a value from";
 inline constexpr std::string_view ukRefusedTooLong =
@@ -81,6 +86,17 @@ inline constexpr std::string_view ukRefusedSecondTolerance =
     "“%1” is a second tolerance; a resistor has one";
 inline constexpr std::string_view ukRefusedSecondCoefficient =
     "“%1” is a second temperature coefficient; a resistor has one";
+inline constexpr std::string_view ukRefusedUnexpectedBefore =
+    "“%1” before the value is neither a tolerance nor a temperature coefficient";
+inline constexpr std::string_view ukRefusedTwoValues =
+    "“%1” and “%2” are two values; a resistor has one";
+inline constexpr std::string_view ukRefusedRange = "“%1” is a range of values; a resistor has one";
+inline constexpr std::string_view ukRefusedUncertain =
+    "“%1” carries a question mark; the value is not certain";
+inline constexpr std::string_view ukRefusedAmbiguousExponent =
+    "“%1” reads two ways: E between digits is a power of ten, or the ohm sign in place of the "
+    "decimal mark";
+inline constexpr std::string_view ukRefusedNotFitted = "The part is marked as not fitted (%1)";
 
 // Danish table.
 inline constexpr std::string_view dkB1 = "Første ring";
@@ -111,6 +127,8 @@ inline constexpr std::string_view dkSeriesValue = "%1-værdi (±%2 %)";
 inline constexpr std::string_view dkNoSeries =
     "I ingen E-række: en modstand aflæst fra den forkerte ende giver ofte sådan en værdi";
 inline constexpr std::string_view dkDecimalMark = ",";
+inline constexpr std::string_view dkOtherEnd =
+    "I ingen E-række: læst fra den anden ende giver disse bånd %1 (%2)";
 inline constexpr std::string_view dkRefusedNoText =
     "Udklipsholderen indeholder ingen tekst at læse en værdi af";
 inline constexpr std::string_view dkRefusedTooLong =
@@ -135,6 +153,19 @@ inline constexpr std::string_view dkRefusedSecondTolerance =
     "»%1« er en tolerance mere; en modstand har kun én";
 inline constexpr std::string_view dkRefusedSecondCoefficient =
     "»%1« er en temperaturkoefficient mere; en modstand har kun én";
+inline constexpr std::string_view dkRefusedUnexpectedBefore =
+    "»%1« før værdien er hverken en tolerance eller en temperaturkoefficient";
+inline constexpr std::string_view dkRefusedTwoValues =
+    "»%1« og »%2« er to værdier; en modstand har kun én";
+inline constexpr std::string_view dkRefusedRange =
+    "»%1« er et interval af værdier; en modstand har kun én";
+inline constexpr std::string_view dkRefusedUncertain =
+    "»%1« har et spørgsmålstegn; værdien er ikke sikker";
+inline constexpr std::string_view dkRefusedAmbiguousExponent =
+    "»%1« kan læses på to måder: E mellem cifre er en tierpotens eller ohm-tegnet i stedet for "
+    "decimaltegnet";
+inline constexpr std::string_view dkRefusedNotFitted =
+    "Komponenten er markeret som ikke monteret (%1)";
 
 // The names the band lists are designed with, before the first language change.
 inline constexpr std::string_view ukColors[] = {ukColor1, ukColor2,  ukColor3,  ukColor4,

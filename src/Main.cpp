@@ -3,10 +3,10 @@
 
 #include "AutoSizeLabel.h"
 #include "BandEncoder.h"
-#include "ESeries.h"
 #include "ErrorDisplay.h"
 #include "IniFile.h"
 #include "Language.h"
+#include "OtherEnd.h"
 #include "OwnerDrawComboBox.h"
 #include "RadioGroup.h"
 #include "Themes.h"
@@ -372,7 +372,8 @@ bandix::BandSelection TForm1::CurrentBands() const
 
 void TForm1::RefreshResult()
 {
-    const auto result = bandix::RefreshResult(CurrentBands(), Language::clB6);
+    const bandix::BandSelection bands = CurrentBands();
+    const auto result = bandix::RefreshResult(bands, Language::clB6);
     if (!result) {
         ResultLabel->setCaption(QString());
         ResultLabel->setToolTip(QString());
@@ -382,9 +383,9 @@ void TForm1::RefreshResult()
     OhmValue = result->OhmValue;
     OhmRange = result->OhmRange;
     ResultLabel->setCaption(QString::fromStdString(result->Text));
-    const QString series = QString::fromStdString(bandix::SeriesDescription(
-        result->Hundredths,
-        {Language::clSeriesValue, Language::clNoSeries, Language::clDecimalMark}));
+    const QString series = QString::fromStdString(
+        bandix::SeriesOrOtherEnd(bands, {Language::clSeriesValue, Language::clNoSeries,
+                                         Language::clDecimalMark, Language::clOtherEnd}));
     ResultLabel->setToolTip(series);
     ResultLabel->setAccessibleDescription(series);
 }

@@ -95,7 +95,7 @@ public:
                     bandix::TColor FColor);
 
     // The refresh rule: the result line for the lists as they stand, or cleared; its tooltip
-    // names the value's E-series.
+    // names the value's E-series, or what the bands give read from the other end.
     void RefreshResult();
 
     // Sets the band count and the lists to show the value on the clipboard, through their

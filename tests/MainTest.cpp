@@ -409,6 +409,10 @@ void MainTest::pasteSetsTheListsOrSaysWhy_data()
                                   << "In no E-series: a resistor read from the wrong end often "
                                      "gives such a value"
                                   << "";
+    QTest::newRow("in no series, Danish: read from the other end")
+        << "Ctrl+V" << 1 << QVariant("108 Mega Ohm") << "108 Mega Ohm" << 1
+        << "I ingen E-række: læst fra den anden ende giver disse bånd 6,8 Kilo Ohm (E6)"
+        << "";
     QTest::newRow("refused, nothing changes")
         << "Ctrl+V" << 0 << QVariant("4,712 Kilo Ohm") << "100 Ohm" << 1 << "E3 value (±40 %)"
         << "“4,712 Kilo Ohm” needs 4 significant digits; a colour code holds at most 3.";

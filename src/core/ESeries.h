@@ -35,6 +35,7 @@ struct SeriesWording
     std::string_view InSeries;
     std::string_view InNoSeries;
     std::string_view DecimalMark;
+    std::string_view OtherEnd; // %1: the value read from the other end, %2: its series' name
 };
 
 // What the result line's tooltip says of a value: "E12 value (±10 %)", or that it is in none.

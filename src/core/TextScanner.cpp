@@ -87,4 +87,10 @@ std::string_view TextScanner::TakeDigits()
     return Since(start);
 }
 
+void TextScanner::SkipByte()
+{
+    if (!AtEnd())
+        ++m_pos;
+}
+
 } // namespace bandix

@@ -34,6 +34,9 @@ public:
     // The run of ASCII digits at the read position, possibly empty.
     std::string_view TakeDigits();
 
+    // Moves past one byte, unless at the end.
+    void SkipByte();
+
 private:
     std::string_view m_text;
     std::size_t m_pos = 0;

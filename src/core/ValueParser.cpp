@@ -1,35 +1,24 @@
-// The value first, then tolerance and coefficient in any order; a refusal names the part of the
-// text it concerns, so the user sees how the text was read.
+// The text is read as a row of pieces first, then judged as a whole: a marker or a doubt anywhere
+// refuses it, exactly one piece must read as a resistance, package sizes and ratings are set
+// aside, and the tolerance and coefficient go to their lists. A refusal names the part of the text
+// it concerns, so the user sees how the text was read.
 #include "ValueParser.h"
 
 #include "ColourCode.h"
+#include "ResistanceText.h"
 #include "ResistorValue.h"
+#include "SetAside.h"
 #include "TextPattern.h"
 #include "TextScanner.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 namespace bandix {
 
 namespace {
-
-// A number as its significant digits and the power of ten of the last one: "4700" is 47 x 10^2,
-// "0,050" is 5 x 10^-2. Zero has no digits.
-struct Decimal
-{
-    std::string Digits;
-    std::int64_t Exponent = 0;
-
-    // The power of ten of the first digit.
-    std::int64_t Magnitude() const
-    {
-        return Exponent + static_cast<std::int64_t>(Digits.size()) - 1;
-    }
-
-    friend bool operator==(const Decimal &, const Decimal &) = default;
-};
 
 // Without trailing zeros, digit strings of the same magnitude sort as their numbers do.
 bool Above(const Decimal &a, const Decimal &b)
@@ -43,134 +32,40 @@ const Decimal Smallest{"1", -2};
 const Decimal Largest{"999", 9};
 constexpr std::size_t MostDigits = 3;
 
-// An exponent beyond this names no resistance either way; stopping here keeps sums in range.
-constexpr std::int64_t ExponentLimit = 1'000'000;
-
-// Words in any letter case; letters as written, since m and M are nine powers of ten apart.
-// The letters also stand in for the decimal mark (IEC 60062, BS 1852: 4k7, 0R22, 470R).
-struct Prefix
-{
-    std::string_view Text;
-    int Exponent;
-    bool Word;
-};
-
-constexpr std::array<Prefix, 16> Prefixes = {{
-    {"milli", -3, true},
-    {"kilohms", 3, true}, // the unit's own words: kilohm, and megohm as meg and ohm
-    {"kilohm", 3, true},
-    {"kilo", 3, true},
-    {"mega", 6, true},
-    {"giga", 9, true},
-    {"tera", 12, true},
-    {"meg", 6, true}, // mega as circuit simulators write it
-    {"R", 0, false},
-    {"r", 0, false},
-    {"m", -3, false},
-    {"k", 3, false},
-    {"K", 3, false},
-    {"M", 6, false},
-    {"G", 9, false},
-    {"T", 12, false},
-}};
-
-// The Greek capital omega and the ohm sign look alike and both turn up.
-constexpr std::array<std::string_view, 4> OhmUnits = {"ohms", "ohm", "Ω" /* U+03A9 */,
-                                                      "Ω" /* U+2126 */};
-
 constexpr std::array<std::string_view, 3> PlusMinusSigns = {"±", "+/-", "+-"};
 
 // Kelvin and degree Celsius are the same step; the degree sign is often typed as the ordinal º.
 constexpr std::array<std::string_view, 5> Degrees = {"K", "°C", "ºC", "℃", "C"};
 
-Decimal MakeDecimal(std::string_view whole, std::string_view fraction, std::int64_t exponent)
-{
-    const std::string digits = std::string(whole).append(fraction);
-    const std::size_t first = digits.find_first_not_of('0');
-    if (first == std::string::npos)
-        return {};
-    const std::size_t last = digits.find_last_not_of('0');
-    return {digits.substr(first, last - first + 1),
-            exponent - static_cast<std::int64_t>(fraction.size()) +
-                static_cast<std::int64_t>(digits.size() - 1 - last)};
-}
+// Parts lists put these between the items, and brackets around one.
+constexpr std::array<std::string_view, 11> Separators = {",", ";", "/", "\\", "_", "(",
+                                                         ")", "[", "]", "{",  "}"};
 
-std::int64_t ExponentOf(std::string_view digits)
-{
-    std::int64_t exponent = 0;
-    for (const char digit : digits)
-        exponent = std::min(exponent * 10 + (digit - '0'), ExponentLimit);
-    return exponent;
-}
+constexpr std::string_view QuestionMark = "?";
 
-bool TakeOhm(TextScanner &scanner)
+// Between two values they make a range: "10k-22k", "10k – 22k".
+constexpr std::array<std::string_view, 3> Dashes = {"-", "–", "~"};
+
+bool TakeAny(TextScanner &scanner, std::span<const std::string_view> literals)
 {
     return std::ranges::any_of(
-        OhmUnits, [&scanner](std::string_view unit) { return scanner.TakeWord(unit); });
+        literals, [&scanner](std::string_view literal) { return scanner.Take(literal); });
 }
 
-// A prefix ends the word, or an ohm unit follows it at once ("kOhm", "MΩ", "megohm").
-std::optional<int> TakePrefix(TextScanner &scanner, bool lettersOnly)
+void SkipSeparators(TextScanner &scanner)
 {
-    for (const Prefix &prefix : Prefixes) {
-        if (lettersOnly && prefix.Word)
-            continue;
-        TextScanner after = scanner;
-        if (!(prefix.Word ? after.TakeCaseless(prefix.Text) : after.Take(prefix.Text)))
-            continue;
-        TextScanner unit = after;
-        if (after.AtWordEnd() || TakeOhm(unit)) {
-            scanner = after;
-            return prefix.Exponent;
-        }
-    }
-    return std::nullopt;
+    scanner.SkipBlanks();
+    while (TakeAny(scanner, Separators))
+        scanner.SkipBlanks();
 }
 
-struct Number
+// A piece ends at the end of the text, a blank, a separator or a question mark.
+bool AtPieceEnd(const TextScanner &scanner)
 {
-    Decimal Value;
-    bool LetterMark = false;
-};
-
-// "e3", "E-2", "e+6" as spreadsheets write it; nothing taken without digits.
-std::int64_t TakeExponent(TextScanner &scanner)
-{
-    TextScanner power = scanner;
-    if (!power.TakeCaseless("e"))
-        return 0;
-    const bool negative = power.Take("-");
-    if (!negative)
-        power.Take("+");
-    const std::string_view digits = power.TakeDigits();
-    if (digits.empty())
-        return 0;
-    scanner = power;
-    return negative ? -ExponentOf(digits) : ExponentOf(digits);
-}
-
-// Digits with a decimal point or comma and an exponent, or with a prefix letter in place of the
-// decimal mark.
-std::optional<Number> TakeNumber(TextScanner &scanner, bool letterMarks)
-{
-    const std::string_view whole = scanner.TakeDigits();
-    TextScanner mark = scanner;
-    if ((mark.Take(".") || mark.Take(",")) && mark.AtDigit()) {
-        scanner = mark;
-        const std::string_view fraction = scanner.TakeDigits();
-        return Number{MakeDecimal(whole, fraction, TakeExponent(scanner))};
-    }
-    if (const auto letter = letterMarks ? TakePrefix(mark, true) : std::nullopt) {
-        const std::string_view fraction = mark.TakeDigits();
-        TextScanner unit = mark;
-        if ((!whole.empty() || !fraction.empty()) && (mark.AtWordEnd() || TakeOhm(unit))) {
-            scanner = mark;
-            return Number{MakeDecimal(whole, fraction, *letter), true};
-        }
-    }
-    if (whole.empty())
-        return std::nullopt;
-    return Number{MakeDecimal(whole, {}, TakeExponent(scanner))};
+    TextScanner after = scanner;
+    after.SkipBlanks();
+    return after.Position() != scanner.Position() || after.AtEnd() || TakeAny(after, Separators) ||
+           after.Take(QuestionMark);
 }
 
 enum class ItemKind { None, Tolerance, Coefficient };
@@ -207,8 +102,7 @@ Item TakeItem(TextScanner &scanner, std::span<const std::string_view> coefficien
              }))
         captioned = ItemKind::Coefficient;
     scanner.SkipBlanks();
-    std::ranges::any_of(PlusMinusSigns,
-                        [&scanner](std::string_view sign) { return scanner.Take(sign); });
+    TakeAny(scanner, PlusMinusSigns);
     scanner.SkipBlanks();
     const auto number = TakeNumber(scanner, false);
     if (!number)
@@ -310,12 +204,148 @@ std::uint64_t HundredthsOf(const Decimal &value, std::string_view written,
     return hundredths;
 }
 
-void SkipSeparators(TextScanner &scanner)
+enum class PieceKind {
+    Value,
+    PackageSize,
+    Rating,
+    Tolerance,
+    Coefficient,
+    NotFitted,
+    Question,
+    Range,
+    Unknown
+};
+
+// One item of the text as read, before the text is judged as a whole.
+struct Piece
 {
-    scanner.SkipBlanks();
-    while (scanner.Take(",") || scanner.Take(";"))
-        scanner.SkipBlanks();
+    PieceKind Kind = PieceKind::Unknown;
+    Decimal Amount{}; // the resistance, tolerance or coefficient it reads as
+    bool Negative = false;
+    bool AmbiguousExponent = false;
+    bool Whole = false;        // a value with nothing run on to it
+    bool ReadsAsValue = false; // a package size that is also a number of ohms ("0805")
+    std::size_t Start = 0;
+    std::size_t End = 0;
+};
+
+Piece TakePiece(TextScanner &scanner, std::span<const std::string_view> coefficientCaptions)
+{
+    if (scanner.Take(QuestionMark))
+        return {PieceKind::Question};
+    TextScanner marker = scanner;
+    if (TakeNotFittedMarker(marker) && AtPieceEnd(marker)) {
+        scanner = marker;
+        return {PieceKind::NotFitted};
+    }
+    TextScanner listed = scanner;
+    if (Item item = TakeItem(listed, coefficientCaptions); item.Kind != ItemKind::None) {
+        scanner = listed;
+        return {item.Kind == ItemKind::Tolerance ? PieceKind::Tolerance : PieceKind::Coefficient,
+                std::move(item.Amount)};
+    }
+    if (TakeRating(scanner))
+        return {PieceKind::Rating};
+    TextScanner package = scanner;
+    if (TakePackageSize(package) && AtPieceEnd(package)) {
+        Piece piece{PieceKind::PackageSize};
+        if (auto alone = TakeResistance(scanner);
+            alone && scanner.Position() == package.Position()) {
+            piece.Amount = std::move(alone->Value);
+            piece.ReadsAsValue = true;
+        }
+        scanner = package;
+        return piece;
+    }
+    if (auto resistance = TakeResistance(scanner)) {
+        TextScanner range = scanner;
+        range.SkipBlanks();
+        if (TakeAny(range, Dashes)) {
+            range.SkipBlanks();
+            if (TakeResistance(range) && AtPieceEnd(range)) {
+                scanner = range;
+                return {PieceKind::Range};
+            }
+        }
+        return {PieceKind::Value, std::move(resistance->Value), resistance->Negative,
+                resistance->AmbiguousExponent, AtPieceEnd(scanner)};
+    }
+    do
+        scanner.SkipByte();
+    while (!AtPieceEnd(scanner));
+    return {PieceKind::Unknown};
 }
+
+std::vector<Piece> ReadPieces(std::string_view text,
+                              std::span<const std::string_view> coefficientCaptions)
+{
+    std::vector<Piece> pieces;
+    TextScanner scanner(text);
+    for (SkipSeparators(scanner); !scanner.AtEnd(); SkipSeparators(scanner)) {
+        const std::size_t start = scanner.Position();
+        Piece piece = TakePiece(scanner, coefficientCaptions);
+        piece.Start = start;
+        piece.End = scanner.Position();
+        pieces.push_back(std::move(piece));
+    }
+    return pieces;
+}
+
+const Piece *Find(std::span<const Piece> pieces, PieceKind kind)
+{
+    const auto found = std::ranges::find(pieces, kind, &Piece::Kind);
+    return found == pieces.end() ? nullptr : &*found;
+}
+
+class Judge
+{
+public:
+    Judge(std::string_view text, std::span<const Piece> pieces, const PasteWording &wording)
+        : m_text(text), m_pieces(pieces), m_wording(wording)
+    {
+    }
+
+    std::string Written(const Piece &piece) const
+    {
+        return Excerpt(m_text.substr(piece.Start, piece.End - piece.Start));
+    }
+
+    // The piece that names the resistance: a whole value, else one with more run on to it (what
+    // follows is then refused), else a package size where nothing else is a value and no rating
+    // stands beside it, as a number alone is ohms. Two of a kind are two values.
+    const Piece *Value() const
+    {
+        if (const Piece *value =
+                OnlyOne([](const Piece &p) { return p.Kind == PieceKind::Value && p.Whole; }))
+            return value;
+        if (const Piece *value = Find(m_pieces, PieceKind::Value))
+            return value;
+        const Piece *package =
+            OnlyOne([](const Piece &p) { return p.Kind == PieceKind::PackageSize; });
+        if (!package || !package->ReadsAsValue || Find(m_pieces, PieceKind::Rating))
+            return nullptr;
+        return package;
+    }
+
+private:
+    // The one piece that passes; a second makes two values.
+    template <typename Passes> const Piece *OnlyOne(Passes passes) const
+    {
+        const Piece *found = nullptr;
+        for (const Piece &piece : m_pieces) {
+            if (!passes(piece))
+                continue;
+            if (found)
+                Refuse(m_wording.TwoValues, Written(*found), Written(piece));
+            found = &piece;
+        }
+        return found;
+    }
+
+    std::string_view m_text;
+    std::span<const Piece> m_pieces;
+    const PasteWording &m_wording;
+};
 
 } // namespace
 
@@ -323,59 +353,55 @@ PastedValue ParseValue(std::string_view text, const PasteWording &wording)
 {
     if (text.size() > MaxValueTextLength)
         Refuse(wording.TooLong, std::to_string(MaxValueTextLength));
-    TextScanner scanner(text);
-    scanner.SkipBlanks();
-    if (scanner.AtEnd())
+    TextScanner start(text);
+    start.SkipBlanks();
+    if (start.AtEnd())
         throw ValueRefused(std::string(wording.NoText));
+    const std::vector<Piece> pieces = ReadPieces(text, wording.CoefficientCaptions);
+    if (pieces.empty())
+        Refuse(wording.NoResistance, Excerpt(start.Rest()));
+    const Judge judge(text, pieces, wording);
+    const std::string_view read =
+        text.substr(pieces.front().Start, pieces.back().End - pieces.front().Start);
 
-    const std::size_t start = scanner.Position();
-    const bool negative = scanner.Take("-") || scanner.Take("−");
-    if (!negative)
-        scanner.Take("+");
-    auto number = TakeNumber(scanner, true);
-    if (!number)
-        Refuse(wording.NoResistance, Excerpt(text.substr(start)));
-    bool named = number->LetterMark;
-    TextScanner unit = scanner;
-    unit.SkipBlanks();
-    if (const auto prefix = named ? std::nullopt : TakePrefix(unit, false)) {
-        number->Value.Exponent += *prefix;
-        scanner = unit;
-        unit.SkipBlanks();
-        named = true;
-    }
-    if (TakeOhm(unit)) {
-        scanner = unit;
-        named = true;
-    }
-    // "5%" and "50 ppm" are a tolerance and a coefficient without the value they belong to.
-    if (!named && (unit.Take("%") || unit.TakeCaseless("ppm")))
-        Refuse(wording.NoResistance, Excerpt(text.substr(start)));
-    if (negative)
-        Refuse(wording.Negative, Excerpt(scanner.Since(start)));
-    PastedValue pasted{HundredthsOf(number->Value, scanner.Since(start), wording), {}, {}};
+    // Whatever else the text holds, these say it names no one value.
+    if (const Piece *marker = Find(pieces, PieceKind::NotFitted))
+        Refuse(wording.NotFitted, judge.Written(*marker));
+    if (Find(pieces, PieceKind::Question))
+        Refuse(wording.Uncertain, Excerpt(read));
+    if (const Piece *range = Find(pieces, PieceKind::Range))
+        Refuse(wording.Range, judge.Written(*range));
+    const Piece *value = judge.Value();
+    if (!value)
+        Refuse(wording.NoResistance, Excerpt(read));
+    if (value->Negative)
+        Refuse(wording.Negative, judge.Written(*value));
+    if (value->AmbiguousExponent)
+        Refuse(wording.AmbiguousExponent, judge.Written(*value));
+    PastedValue pasted{
+        HundredthsOf(value->Amount, text.substr(value->Start, value->End - value->Start), wording),
+        {},
+        {}};
 
     const KnownItems &known = Known();
-    for (SkipSeparators(scanner); !scanner.AtEnd(); SkipSeparators(scanner)) {
-        const std::size_t itemStart = scanner.Position();
-        const Item item = TakeItem(scanner, wording.CoefficientCaptions);
-        const auto written = [&] {
-            return Excerpt(scanner.Since(itemStart));
-        };
-        if (item.Kind == ItemKind::Tolerance) {
+    for (const Piece &piece : pieces) {
+        if (piece.Kind == PieceKind::Tolerance) {
             if (pasted.ToleranceIndex)
-                Refuse(wording.SecondTolerance, written());
-            pasted.ToleranceIndex = IndexOf(known.Tolerances, item.Amount);
+                Refuse(wording.SecondTolerance, judge.Written(piece));
+            pasted.ToleranceIndex = IndexOf(known.Tolerances, piece.Amount);
             if (!pasted.ToleranceIndex)
-                Refuse(wording.UnknownTolerance, written(), known.ToleranceList);
-        } else if (item.Kind == ItemKind::Coefficient) {
+                Refuse(wording.UnknownTolerance, judge.Written(piece), known.ToleranceList);
+        } else if (piece.Kind == PieceKind::Coefficient) {
             if (pasted.CoefficientIndex)
-                Refuse(wording.SecondCoefficient, written());
-            pasted.CoefficientIndex = IndexOf(known.Coefficients, item.Amount);
+                Refuse(wording.SecondCoefficient, judge.Written(piece));
+            pasted.CoefficientIndex = IndexOf(known.Coefficients, piece.Amount);
             if (!pasted.CoefficientIndex)
-                Refuse(wording.UnknownCoefficient, written(), known.CoefficientList);
-        } else {
-            Refuse(wording.Unexpected, Excerpt(text.substr(itemStart)));
+                Refuse(wording.UnknownCoefficient, judge.Written(piece), known.CoefficientList);
+        } else if (piece.Kind == PieceKind::Unknown ||
+                   (piece.Kind == PieceKind::Value && &piece != value)) {
+            if (&piece < value)
+                Refuse(wording.UnexpectedBefore, judge.Written(piece));
+            Refuse(wording.Unexpected, Excerpt(text.substr(piece.Start)));
         }
     }
     return pasted;

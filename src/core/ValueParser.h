@@ -1,7 +1,9 @@
 // Reads a resistance written as text: what Bandix copies ("4,7 Kilo Ohm"), plain numbers
-// ("4700", "0,22"), a prefix or unit after the number ("4.7 kΩ", "1.5 MOhm"), the prefix letter
-// in place of the decimal mark ("4k7", "0R22", "470R"), a tolerance ("±1%") and a temperature
-// coefficient ("50 ppm/K") after the value.
+// ("4700", "0,22"), a prefix or unit after the number ("4.7 kΩ", "1.5 MOhm", "47 кОм"), the
+// prefix letter in place of the decimal mark ("4k7", "0R22", "470R"), the ohm letters of parts
+// lists ("47E", "27kR", "50mR"), and around the value, in any order and with any of the separators
+// parts lists use, a tolerance ("±1%"), a temperature coefficient ("50 ppm/K"), a package size and
+// a power or voltage rating.
 #pragma once
 
 #include <cstddef>
@@ -41,9 +43,15 @@ struct PasteWording
     std::string_view TooFine;
     std::string_view UnknownTolerance;   // %2: the tolerances that have a colour
     std::string_view UnknownCoefficient; // %2: the coefficients that have a colour
-    std::string_view Unexpected;
+    std::string_view Unexpected;         // %1: what follows the value, from there on
+    std::string_view UnexpectedBefore;   // %1: what stands before the value and is not read
     std::string_view SecondTolerance;
     std::string_view SecondCoefficient;
+    std::string_view TwoValues; // %1 and %2: the first two values
+    std::string_view Range;
+    std::string_view Uncertain; // %1: the text with its question mark
+    std::string_view AmbiguousExponent;
+    std::string_view NotFitted; // %1: the marker as written
     // The coefficient's caption as the result line writes it, in every language.
     std::span<const std::string_view> CoefficientCaptions;
 };
@@ -55,7 +63,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The value the text names, or ValueRefused saying why there is none a colour code can show.
+// The value the text names, or ValueRefused saying why there is none a colour code can show. A
+// text that could name two values is refused, never guessed at.
 PastedValue ParseValue(std::string_view text, const PasteWording &wording);
 
 } // namespace bandix

@@ -1,0 +1,82 @@
+// The tables of package sizes, rating units and not-fitted markers.
+#include "SetAside.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace bandix {
+
+namespace {
+
+// The imperial codes of chip resistors.
+constexpr std::array<std::string_view, 11> PackageSizes = {
+    "01005", "0201", "0402", "0603", "0805", "1206", "1210", "1218", "1812", "2010", "2512"};
+
+// A part code names the package after R (resistor) or C (chip): "R0603", "C0805".
+constexpr std::array<std::string_view, 2> PackageLetters = {"R", "C"};
+
+constexpr std::array<std::string_view, 6> Bounds = {">=", "<=", "≥", "≤", ">", "<"};
+
+// As written: m is milli and M would be mega, so the case counts.
+constexpr std::array<std::string_view, 10> RatingUnits = {"mW", "mw", "kW", "KW", "W",
+                                                          "w",  "kV", "KV", "V",  "v"};
+
+constexpr std::array<std::string_view, 7> NotFittedMarkers = {"DNP", "DNF", "DNI", "N/A",
+                                                              "NC",  "NF",  "NA"};
+
+// Spelt so, the letters are nanofarads, left for the refusal of what follows a value.
+constexpr std::string_view Nanofarad = "nF";
+
+bool TakeAny(TextScanner &scanner, std::span<const std::string_view> literals)
+{
+    return std::ranges::any_of(
+        literals, [&scanner](std::string_view literal) { return scanner.Take(literal); });
+}
+
+} // namespace
+
+bool TakePackageSize(TextScanner &scanner)
+{
+    TextScanner size = scanner;
+    std::ranges::any_of(PackageLetters,
+                        [&size](std::string_view letter) { return size.TakeCaseless(letter); });
+    if (std::ranges::find(PackageSizes, size.TakeDigits()) == PackageSizes.end() ||
+        !size.AtWordEnd())
+        return false;
+    scanner = size;
+    return true;
+}
+
+bool TakeRating(TextScanner &scanner)
+{
+    TextScanner rating = scanner;
+    TakeAny(rating, Bounds);
+    rating.SkipBlanks();
+    bool digits = !rating.TakeDigits().empty();
+    TextScanner rest = rating;
+    if (rest.Take(".") || rest.Take(",") || rest.Take("/")) {
+        if (!rest.TakeDigits().empty()) {
+            rating = rest;
+            digits = true;
+        }
+    }
+    if (!digits)
+        return false;
+    rating.SkipBlanks();
+    if (!TakeAny(rating, RatingUnits) || !rating.AtWordEnd())
+        return false;
+    scanner = rating;
+    return true;
+}
+
+bool TakeNotFittedMarker(TextScanner &scanner)
+{
+    if (scanner.Rest().starts_with(Nanofarad))
+        return false;
+    return std::ranges::any_of(
+        NotFittedMarkers, [&scanner](std::string_view marker) { return scanner.TakeWord(marker); });
+}
+
+} // namespace bandix
