@@ -15,7 +15,8 @@ reproducible_packaging
 linux_archive=$(scripts/package.sh)
 windows_archive=$(scripts/windows-package.sh)
 qt_sources=("$(scripts/qt-source.sh)" "$(scripts/windows-root.sh scripts/qt-source.sh)")
-version=$(sed -n 's/^project(Bandix VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+# As CMake has it: package.sh configured build/package.
+version=$(cat build/package/version.txt)
 git diff --quiet HEAD || echo "Uncommitted changes are not in the source archive of $(git rev-parse HEAD)" >&2
 
 folder="$PWD/build/release-dist/Bandix-$version"
