@@ -11,7 +11,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
 # It runs after every other file is installed (and stripped, which CPACK_STRIP_FILES asks of the
 # install of each target), so that the BOM's checksums are of the bytes that ship: CPack's
 # install keeps the list of those files in CMAKE_INSTALL_MANIFEST_FILES.
-find_program(BANDIX_PYTHON python3 REQUIRED)
+# Debian's Python, for which python3-debian and python3-license-expression are installed.
+find_program(BANDIX_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 set(bandix_notices_tool "${PROJECT_SOURCE_DIR}/scripts/notices.py")
 set(bandix_bom "${PROJECT_BINARY_DIR}/Bandix.cdx.json")
 set(bandix_bom_options --bom "${bandix_bom}" --version "${PROJECT_VERSION}")

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 [ -n "${BANDIX_WINDOWS_ROOT:-}" ] || exec scripts/windows-root.sh scripts/windows-qt.sh "$@"
 source scripts/deps.sh
 ensure_packages cmake ninja-build qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix dpkg-dev xz-utils \
-    perl python3 patch >&2
+    perl python3 patch python3-debian python3-license-expression >&2
 
 options_file=cmake/windows-qt/configure-options.txt
 toolchain="$PWD/cmake/mingw-w64-x86_64.cmake"

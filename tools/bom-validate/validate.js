@@ -3,21 +3,8 @@
 // Run by scripts/bom-validate.sh, which installs this folder's locked packages and sets NODE_PATH.
 'use strict'
 const fs = require('fs')
-const path = require('path')
 const { Validation } = require('@cyclonedx/cyclonedx-library')
 const parseSpdx = require('spdx-expression-parse')
-
-// scripts/notices.py refuses an identifier outside its copy of the list, so that copy must be
-// the list this parser knows, or a BOM could pass one check and fail the other.
-function checkIdentifierCopy () {
-  const copy = fs.readFileSync(path.join(__dirname, 'spdx-identifiers.txt'), 'utf8')
-    .split('\n').filter(line => line && !line.startsWith('#')).sort()
-  const lists = (name) => ['index.json', 'deprecated.json'].flatMap(file => require(`${name}/${file}`))
-  const known = [...lists('spdx-license-ids').map(id => `license ${id}`),
-    ...lists('spdx-exceptions').map(id => `exception ${id}`)].sort()
-  if (copy.join('\n') === known.join('\n')) return []
-  return ['tools/bom-validate/spdx-identifiers.txt differs from the SPDX lists installed']
-}
 
 function licenceFaults (node, where) {
   if (Array.isArray(node)) return node.flatMap((item, index) => licenceFaults(item, `${where}[${index}]`))
@@ -31,7 +18,7 @@ function licenceFaults (node, where) {
 async function main (files) {
   // The library names its schema versions by their number.
   const validator = new Validation.JsonStrictValidator('1.6')
-  let faults = checkIdentifierCopy()
+  let faults = []
   for (const file of files) {
     const text = fs.readFileSync(file, 'utf8')
     const schemaErrors = await validator.validate(text)
