@@ -43,4 +43,4 @@ TEST_PACKAGES=(xvfb x11-utils dbus at-spi2-core python3-pyatspi)
 # benchmark's probe. The Windows checks install theirs in the Debian 13 root.
 # shellcheck disable=SC2034 # for the scripts that source this one
 CHECK_PACKAGES=(clang-format clang-tidy cppcheck shellcheck clang libclang-rt-14-dev xdotool xauth
-                desktop-file-utils binutils dpkg-dev git unzip libx11-dev)
+                desktop-file-utils binutils dpkg-dev git unzip libx11-dev black flake8)

@@ -104,10 +104,18 @@ def main():
                 box = box.parent
             if box is None:
                 return
-            print(json.dumps({"type": event.type, "name": box.name,
-                              "role": event.source.getRoleName(),
-                              "detail": event.detail1, "text": text_of(box)}),
-                  flush=True)
+            print(
+                json.dumps(
+                    {
+                        "type": event.type,
+                        "name": box.name,
+                        "role": event.source.getRoleName(),
+                        "detail": event.detail1,
+                        "text": text_of(box),
+                    }
+                ),
+                flush=True,
+            )
             restart_timer()
 
         pyatspi.Registry.registerEventListener(on_event, *EVENTS)
