@@ -33,6 +33,18 @@ const std::vector<std::string> RefusedTexts = {
     "NaN", "-4k7",           "4k7 ±3%", "4k7 foo",       "4k7 1% 5%", std::string(400, '9'),
 };
 
+// What parts lists write: separators, the tolerance first, package sizes and ratings beside the
+// value, the ohm letters, Cyrillic ohms.
+const std::vector<std::string> PartsListTexts = {
+    "6k8/5%",     "47k(1%)",          "0.5% 8.2k", "1k R0603", "R1206/0R47", "470R 1/4W",
+    "22R >=0.5W", "100k 1% 0402 50V", "47E",       "4k7E",     "27kR",       "2,2 МОм",
+};
+
+// Texts refused because they could name two values, or mark a part not fitted.
+const std::vector<std::string> DoubtfulTexts = {
+    "0R/33R", "10k or 22k", "10k-22k", "4k7?", "DNP", "10k n/a", "4E7", "R1 10k 0603",
+};
+
 // Every text in turn; a refusal is caught as the window catches it.
 void ParseEach(benchmark::State &state, const std::vector<std::string> &texts)
 {
@@ -62,6 +74,18 @@ void RefusedText(benchmark::State &state)
     ParseEach(state, RefusedTexts);
 }
 BENCHMARK(RefusedText);
+
+void PartsListText(benchmark::State &state)
+{
+    ParseEach(state, PartsListTexts);
+}
+BENCHMARK(PartsListText);
+
+void DoubtfulText(benchmark::State &state)
+{
+    ParseEach(state, DoubtfulTexts);
+}
+BENCHMARK(DoubtfulText);
 
 // A value, a tolerance and a coefficient spread over the most characters the parser reads.
 void LongestText(benchmark::State &state)

@@ -1,6 +1,7 @@
 // Byte-wise reading of UTF-8: every character outside ASCII is compared as its byte sequence.
 #include "TextScanner.h"
 
+#include <algorithm>
 #include <array>
 
 namespace bandix {
@@ -43,19 +44,11 @@ bool TextScanner::AtDigit() const
 
 void TextScanner::SkipBlanks()
 {
-    for (std::size_t i = 0; i < Blanks.size() && !AtEnd();)
-        if (Blanks[i].front() == m_text[m_pos] && Take(Blanks[i]))
-            i = 0;
-        else
-            ++i;
-}
-
-bool TextScanner::Take(std::string_view literal)
-{
-    if (m_text.compare(m_pos, literal.size(), literal) != 0)
-        return false;
-    m_pos += literal.size();
-    return true;
+    // Every blank starts with a control character, the space or a byte beyond ASCII, so most
+    // characters are told from them at once.
+    while (!AtEnd() && (m_text[m_pos] <= ' ' || static_cast<unsigned char>(m_text[m_pos]) >= 0x80))
+        if (!std::ranges::any_of(Blanks, [this](std::string_view blank) { return Take(blank); }))
+            return;
 }
 
 bool TextScanner::TakeCaseless(std::string_view literal)

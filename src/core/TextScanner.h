@@ -26,7 +26,16 @@ public:
     void SkipBlanks();
 
     // Takes the literal when the text goes on with it, exactly or in any ASCII letter case.
-    bool Take(std::string_view literal);
+    // Inline, as the parser tries whole tables of literals: most differ in their first byte.
+    bool Take(std::string_view literal)
+    {
+        if (!literal.empty() && (AtEnd() || m_text[m_pos] != literal.front()))
+            return false;
+        if (!Rest().starts_with(literal))
+            return false;
+        m_pos += literal.size();
+        return true;
+    }
     bool TakeCaseless(std::string_view literal);
     // Takes the literal in any letter case when a word end follows it.
     bool TakeWord(std::string_view word);

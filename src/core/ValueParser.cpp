@@ -280,6 +280,8 @@ std::vector<Piece> ReadPieces(std::string_view text,
                               std::span<const std::string_view> coefficientCaptions)
 {
     std::vector<Piece> pieces;
+    // A value with its tolerance, coefficient, package size and ratings, in one allocation.
+    pieces.reserve(8);
     TextScanner scanner(text);
     for (SkipSeparators(scanner); !scanner.AtEnd(); SkipSeparators(scanner)) {
         const std::size_t start = scanner.Position();
