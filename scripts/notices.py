@@ -43,7 +43,8 @@ try:
     from debian.changelog import Changelog
     from license_expression import ExpressionError, LicenseSymbol, Licensing, get_spdx_licensing
 except ImportError as error:
-    sys.exit(f"notices: {error}: it needs Debian's python3-debian and python3-license-expression")
+    needs = "Debian's python3, with python3-debian and python3-license-expression"
+    sys.exit(f"notices: {error}: it runs on {needs}")
 
 ATTRIBUTIONS = "attributions"
 OBJECTS = "objects.tsv"
@@ -143,14 +144,10 @@ def licence_files(entry):
 
 
 def scopes(folder, entry):
-    """The source-relative files or folders an attribution covers."""
-    if "Path" in entry:
-        names = [entry["Path"]]
-    elif "Files" in entry:
-        # Qt 6.4 writes the files as one string; 6.8 as a list too.
-        names = entry["Files"].split() if isinstance(entry["Files"], str) else entry["Files"]
-    else:
-        return [folder]
+    """The source-relative files or folders an attribution covers. Qt 6.4 writes its files as one
+    string; 6.8 as a list too."""
+    names = [entry["Path"]] if "Path" in entry else entry.get("Files", ["."])
+    names = names.split() if isinstance(names, str) else names
     return [os.path.normpath(f"{folder}/{name}") for name in names]
 
 
@@ -218,7 +215,6 @@ def record(source, build, records):
 
 
 def debian_package(path):
-    """The installed Debian package that holds the file, as dpkg knows it."""
     for candidate in dict.fromkeys([os.path.realpath(path), os.path.normpath(path)]):
         found = subprocess.run(["dpkg-query", "-S", candidate], capture_output=True, text=True)
         if found.returncode == 0:
@@ -339,7 +335,6 @@ def licence_ref(name):
 
 
 def spdx_name(name, exception):
-    """SPDX's own spelling of a licence or exception name."""
     spelling, is_exception = SPDX_NAMES.get(name.lower(), (None, None))
     return spelling if is_exception == exception else None
 
@@ -359,7 +354,6 @@ def check_licence(component):
 
 
 def attribution_components(records, identifiers, first_names, qt_source):
-    """One component per Qt attribution, from the attribution files kept beside the Qt build."""
     components, found = [], set()
     for json_file in sorted((records / ATTRIBUTIONS).rglob("qt_attribution.json")):
         for entry in (e for e in read_attributions(json_file) if e["Id"] in identifiers):
@@ -394,10 +388,8 @@ def qt_component(records, qt_source, text):
     package = spdx_package(documents[-1], "SPDXRef-Package-qtbase")
     if "PackageVersion" not in package:
         raise MissingRecord(f"qtbase: {documents[-1].name} gives it no version")
-    licences = package.get("PackageLicenseDeclared", []) + package.get(
-        "PackageLicenseConcluded", []
-    )
-    licences = [value for value in licences if value not in ("NOASSERTION", "NONE")]
+    tags = ("PackageLicenseDeclared", "PackageLicenseConcluded")
+    licences = [v for tag in tags for v in package.get(tag, []) if v not in ("NOASSERTION", "NONE")]
     references = package.get("ExternalRef", [])
     purls = [ref.split()[2] for ref in references if re.match(r"PACKAGE[-_]MANAGER purl \S", ref)]
     supplier = re.sub(r"^(Organization|Person): *", "", package.get("PackageSupplier", [""])[0])
@@ -439,7 +431,7 @@ def linked_inputs(map_file):
 
 
 def qt_components(records, inputs):
-    """The identifiers of the attributions whose files the linked Qt objects were built from."""
+    """The attributions whose files the linked Qt objects were compiled from."""
     keys = {}
     for line in (records / OBJECTS).read_text(encoding="utf-8").splitlines():
         key, _, identifiers = line.partition("\t")
@@ -455,13 +447,10 @@ def qt_components(records, inputs):
 
 
 def opening(licence_ids):
-    """The opening of the notices, with the sentences owed for the licences among the given
-    SPDX-style identifiers."""
+    """The notices' opening, with the sentences owed for the licences among those named."""
     words = set(re.findall(r"[A-Za-z0-9.+-]+", " ".join(licence_ids)))
-    sentences = [sentence for licence, sentence in ACKNOWLEDGEMENTS.items() if licence in words]
-    return (
-        PREAMBLE + "".join(f"\n{sentence}" for sentence in sentences) + ("\n" if sentences else "")
-    )
+    owed = "".join(f"\n{sentence}" for name, sentence in ACKNOWLEDGEMENTS.items() if name in words)
+    return PREAMBLE + owed + ("\n" if owed else "")
 
 
 def windows(records, map_file, output, subject):
@@ -519,9 +508,7 @@ def write_outputs(output, opening, components, subject):
     listed = {prop["value"] for prop in properties if prop["name"] == "bandix:notice"}
     sections = set(HEADING.findall(notices))
     for title in sorted(sections ^ listed):
-        where = (
-            "the notices but not the BOM" if title in sections else "the BOM but not the notices"
-        )
+        where = ("the notices but not the BOM", "the BOM but not the notices")[title in listed]
         raise MissingRecord(f"{title} is in {where}")
     output.write_text(notices, encoding="utf-8")
     Path(subject["bom"]).write_text(bom_text(bom), encoding="utf-8")
@@ -542,7 +529,6 @@ def shipped_files(folder, pending, ships):
 
 
 def bom_document(subject, components, files):
-    """A CycloneDX 1.6 document: Bandix as its subject, each component, each file that ships."""
     bandix = {"type": "application", "bom-ref": "bandix", "name": "Bandix"}
     bandix |= {"version": subject["version"], "licenses": [{"expression": "MIT"}]}
     if subject["commit"]:
