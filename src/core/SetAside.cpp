@@ -14,7 +14,7 @@ namespace {
 constexpr std::array<std::string_view, 11> PackageSizes = {
     "01005", "0201", "0402", "0603", "0805", "1206", "1210", "1218", "1812", "2010", "2512"};
 
-// A part code names the package after R (resistor) or C (chip): "R0603", "C0805".
+// Footprint names put an R or a C before the size: "R0603", "C0805".
 constexpr std::array<std::string_view, 2> PackageLetters = {"R", "C"};
 
 constexpr std::array<std::string_view, 6> Bounds = {">=", "<=", "≥", "≤", ">", "<"};
@@ -55,12 +55,11 @@ bool TakeRating(TextScanner &scanner)
     TakeAny(rating, Bounds);
     rating.SkipBlanks();
     bool digits = !rating.TakeDigits().empty();
+    // A decimal fraction, or a common fraction: "0.25W", "1/4W".
     TextScanner rest = rating;
-    if (rest.Take(".") || rest.Take(",") || rest.Take("/")) {
-        if (!rest.TakeDigits().empty()) {
-            rating = rest;
-            digits = true;
-        }
+    if ((rest.Take(".") || rest.Take(",") || rest.Take("/")) && !rest.TakeDigits().empty()) {
+        rating = rest;
+        digits = true;
     }
     if (!digits)
         return false;
