@@ -6,8 +6,8 @@
 # stay there for callgrind_annotate).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/deps.sh
-source scripts/xvfb.sh
+source scripts/lib.sh
+source tests/xvfb.sh
 ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth x11-utils libx11-dev valgrind
 
 output=$(realpath -m "${1:-build/profile}")
@@ -17,7 +17,8 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target Bandix BareWindow LabelWindow StartupProbe >/dev/null
 probe=build/release/bin/StartupProbe
 
-xvfb_work_folder
+work=$(mktemp -d)
+on_exit rm -rf "$work"
 cp build/release/bin/Bandix build/release/bin/BareWindow build/release/bin/LabelWindow "$work/"
 mkdir -m 700 "$work/runtime"
 

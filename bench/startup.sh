@@ -21,9 +21,10 @@ if [ "${1:-}" = --windows ]; then
     fi
     # The whole run, the X11 probe included, in the Debian 13 root that has Wine.
     source scripts/windows-env.sh
+    source tests/wine.sh
 fi
-source scripts/deps.sh
-source scripts/xvfb.sh
+source scripts/lib.sh
+source tests/xvfb.sh
 
 windows=false
 baseline_zip=""
@@ -59,7 +60,8 @@ suffix=""
 # All three run from a fresh folder of their own: a Bandix.ini left beside build/release/bin/Bandix
 # by someone who picked a language would otherwise start the program in Danish, and the binaries
 # come from the same disk and page cache.
-xvfb_work_folder
+work=$(mktemp -d)
+on_exit rm -rf "$work"
 if $windows; then
     archive=$(scripts/windows-package.sh 2>/dev/null)
     cmake --build --preset windows-mingw --target BareWindow LabelWindow >/dev/null
@@ -73,7 +75,7 @@ if $windows; then
     cp build/windows-mingw/bin/BareWindow.exe build/windows-mingw/bin/LabelWindow.exe "$work/"
     wine_prepare "$PWD/build/windows-mingw/wineprefix"
     wine_start_server
-    trap '"$WINESERVER" -k 2>/dev/null || true; remove_xvfb_work_folder' EXIT
+    on_exit stop_wine
     launcher=("$WINELOADER")
     suffix=.exe
 else

@@ -1,6 +1,6 @@
 # Cross builds for Windows run their tests under Wine: CTest starts each test executable through
 # a generated wine-run.sh. The executables are linked statically, so they need no DLL path.
-# scripts/wine.sh names Debian's wine64 and wineserver64.
+# tests/wine.sh names Debian's wine64 and wineserver64.
 if(NOT EXISTS /usr/lib/wine/wine64 OR NOT EXISTS /usr/lib/wine/wineserver64)
     message(STATUS "No Wine found: the Windows tests are built but cannot run here")
     return()

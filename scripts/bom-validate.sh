@@ -3,30 +3,22 @@
 # the validator of tools/bom-validate. Its locked npm packages are installed once into the cache
 # folder, keyed by the lock file, so the clone stays clean and a changed lock gets its own copy.
 # Usage: scripts/bom-validate.sh BOM...
-# Environment: BANDIX_CACHE, the cache folder (default ~/.cache/bandix).
 set -euo pipefail
-boms=()
-for bom in "$@"; do boms+=("$(realpath "$bom")"); done
+mapfile -t boms < <(realpath "$@")
 cd "$(dirname "$0")/.."
-source scripts/deps.sh
+source scripts/lib.sh
 tool="$PWD/tools/bom-validate"
 # The machine's Node.js may come from elsewhere with its own npm, which Debian's npm conflicts with.
 if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
     ensure_packages nodejs npm >&2
 fi
 
-cache=${BANDIX_CACHE:-$HOME/.cache/bandix}
-packages="$cache/bom-validate-$(cat "$tool/package.json" "$tool/package-lock.json" | sha256sum | cut -c1-12)"
-mkdir -p "$cache"
-(
-    flock 7
-    if [ ! -f "$packages/.bandix-complete" ]; then
-        rm -rf "$packages"
-        mkdir -p "$packages"
-        cp "$tool/package.json" "$tool/package-lock.json" "$packages/"
-        (cd "$packages" && npm ci --ignore-scripts --no-audit --no-fund >&2)
-        touch "$packages/.bandix-complete"
-    fi
-) 7>"$cache/bom-validate.lock"
+packages="$(cache_folder)/bom-validate-$(cat "$tool/package.json" "$tool/package-lock.json" | sha256sum | cut -c1-12)"
+install_packages() {
+    mkdir -p "$packages"
+    cp "$tool/package.json" "$tool/package-lock.json" "$packages/"
+    (cd "$packages" && npm ci --ignore-scripts --no-audit --no-fund >&2)
+}
+build_once "$packages" install_packages
 
 NODE_PATH="$packages/node_modules" exec node "$tool/validate.js" "${boms[@]}"

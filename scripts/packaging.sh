@@ -1,6 +1,6 @@
 # Sourced by CPack's post-build step, the package scripts, their tests and tests/checks/reproduce.sh:
-# how an archive is packed, what makes it the same bytes on every builder, and the search for
-# build paths in what ships.
+# how an archive is packed and unpacked, what makes it the same bytes on every builder, and the
+# check of a Debian source package against its .dsc.
 # shellcheck shell=bash
 
 # Packs the same commit into the same bytes: archive entries, PE time stamps (which strip
@@ -11,16 +11,14 @@ reproducible_packaging() {
 }
 
 # Packs an archive with the workflow preset $1 into the folder $2 (its package preset's
-# packageDirectory), passing the options after them to cmake: from an empty folder, so the one
-# archive in it is the one just made, of this version, and without the staging folder CPack leaves
-# there, so it holds what a download page offers and nothing else.
+# packageDirectory): from an empty folder, so the one archive in it is the one just made, of this
+# version, and without the staging folder CPack leaves there, so it holds what a download page
+# offers and nothing else.
 pack_with_workflow() {
-    local preset=$1 dist=$2
-    shift 2
     reproducible_packaging
-    rm -rf "$dist"
-    cmake --workflow --preset "$preset" "$@" >&2
-    rm -rf "$dist/_CPack_Packages"
+    rm -rf "$2"
+    cmake --workflow --preset "$1" >&2
+    rm -rf "$2/_CPack_Packages"
 }
 
 # Unpacks the archive $1 (.tar.gz or .zip) into the folder $2, creating it.
@@ -55,31 +53,6 @@ repack_reproducibly() {
                --format=gnu --numeric-owner --owner=0 --group=0 | gzip -9n >"$archive" ;;
     esac
     rm -rf "$work" "$entries"
-}
-
-# Prints each file under the folder $1 that names one of the folders after it, with the first
-# string that does: its 8-bit and UTF-16 text, or a link's target. A folder counts where a path
-# starts and ends, so the home /root is not found in /proc/self/root/ nor in /root_of_tree.
-paths_named_in() {
-    local folder=$1 file found path pattern="" status
-    shift
-    for path in "$@"; do
-        path=${path%/}
-        [ -n "$path" ] && pattern+="${pattern:+|}\\Q$path\\E"
-    done
-    [ -n "$pattern" ] || return 0
-    pattern="(^|[^[:alnum:]._-])($pattern)(/|\$|[^[:alnum:]._-])"
-    while IFS= read -r -d '' file; do
-        [ -L "$file" ] || [ -r "$file" ] || { echo "cannot read $file" >&2; return 2; }
-        # All of grep's output, not its first match alone: stopping early would cut off strings.
-        status=0
-        found=$({ if [ -L "$file" ]; then readlink "$file"
-                  else strings -a -e S "$file" && strings -a -e l "$file"; fi; } |
-                LC_ALL=C grep -P "$pattern") || status=$?
-        # grep finds nothing with 1; anything above is a failed search, not a clean file.
-        [ "$status" -le 1 ] || { echo "cannot search $file for build paths" >&2; return 2; }
-        [ -z "$found" ] || echo "${file#"$folder"/}: ${found%%$'\n'*}"
-    done < <(find "$folder" \( -type f -o -type l \) -print0 | LC_ALL=C sort -z)
 }
 
 # The files the Debian source control file $1 lists, as "SHA-256  name" lines.

@@ -9,5 +9,5 @@ source scripts/windows-env.sh
 source scripts/packaging.sh
 ensure_packages zip unzip advancecomp >&2
 windows_prepare >&2
-pack_with_workflow package-windows build/windows-mingw/dist "${windows_fresh[@]}"
+pack_with_workflow package-windows build/windows-mingw/dist
 realpath build/windows-mingw/dist/Bandix-*-win64.zip

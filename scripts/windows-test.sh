@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 source scripts/windows-env.sh
 windows_prepare
 
-cmake --preset windows-mingw "${windows_fresh[@]}" >/dev/null
+cmake --preset windows-mingw >/dev/null
 cmake --build --preset windows-mingw
 # The tests draw offscreen; a display would only let Wine open windows on it.
 unset DISPLAY WAYLAND_DISPLAY

@@ -6,8 +6,10 @@
 # Usage: tests/desktop.sh start FOLDER [--bus] | stop FOLDER | run FOLDER command [argument...]
 #   run: the command on that desktop (DISPLAY, and DBUS_SESSION_BUS_ADDRESS where it has a bus).
 set -euo pipefail
-# shellcheck source=scripts/xvfb.sh
-source "$(dirname "$0")/../scripts/xvfb.sh"
+# shellcheck source=scripts/lib.sh
+source "$(dirname "$0")/../scripts/lib.sh"
+# shellcheck source=tests/xvfb.sh
+source "$(dirname "$0")/xvfb.sh"
 usage() {
     echo "Usage: $0 start FOLDER [--bus] | stop FOLDER | run FOLDER command..." >&2
     exit 2
@@ -16,21 +18,22 @@ action=${1:-} folder=${2:-}
 [ -n "$folder" ] || usage
 shift 2
 
+# Stops the desktop in the folder $1, if one runs.
 stop_desktop() {
     local pid
-    [ -f "$folder/pids" ] || return 0
-    while read -r pid; do kill "$pid" 2>/dev/null || true; done <"$folder/pids"
-    rm -f "$folder/pids" "$folder/environment"
+    [ -f "$1/pids" ] || return 0
+    while read -r pid; do kill "$pid" 2>/dev/null || true; done <"$1/pids"
+    rm -f "$1/pids" "$1/environment"
 }
 
 case $action in
     start)
         # A fresh folder: start_xvfb waits for the display file to fill, which an old one already is.
-        stop_desktop
+        stop_desktop "$folder"
         rm -rf "$folder"
         mkdir -p "$folder"
         start_xvfb "$folder"
-        echo "$xvfb_pid" >"$folder/pids"
+        cp "$folder/Xvfb.pid" "$folder/pids"
         echo "DISPLAY=$DISPLAY" >"$folder/environment"
         if [ "${1:-}" = --bus ]; then
             dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
@@ -44,7 +47,7 @@ case $action in
             echo "DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS" >>"$folder/environment"
         fi ;;
     stop)
-        stop_desktop ;;
+        stop_desktop "$folder" ;;
     run)
         [ -f "$folder/environment" ] || { echo "No desktop at $folder: ctest starts it (the fixture Desktop)" >&2; exit 2; }
         while IFS= read -r line; do export "${line?}"; done <"$folder/environment"

@@ -7,34 +7,24 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # The Windows shots are taken in the Debian 13 root that has Wine.
 [ "${1:-}" != --windows ] || source scripts/windows-env.sh
-source scripts/deps.sh
-source scripts/xvfb.sh
+source scripts/lib.sh
+source tests/xvfb.sh
 ensure_packages xvfb xauth xdotool imagemagick x11-utils unzip
 [ "${1:-}" = --windows ] || ensure_packages "${BUILD_PACKAGES[@]}"
 
 out=build/screenshots
 work=$(mktemp -d /tmp/bandix-screenshots.XXXXXX)
-xvfb_pid=""
-app=""
-stop() {
-    if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; fi
-    if [ -n "${WINESERVER:-}" ]; then "$WINESERVER" -k 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    wait 2>/dev/null || true
-    app=""
-    xvfb_pid=""
-}
-cleanup() {
-    stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
+on_exit rm -rf "$work"
+windows=false
 
 if [ "${1:-}" = --windows ]; then
     shift
+    windows=true
+    source tests/wine.sh
     archive=$(scripts/windows-package.sh)
     unzip -q "$archive" -d "$work"
     wine_prepare "$PWD/build/windows-mingw/wineprefix"
+    on_exit stop_wine
     program=("$WINELOADER" "$work"/Bandix-*/Bandix.exe)
     # Wine hands no QT_ variable to a Windows program, but renames WINEQT_x to QT_x.
     scale_variable=WINEQT_SCALE_FACTOR
@@ -49,20 +39,22 @@ mkdir -p "$out"
 scales=("$@")
 [ ${#scales[@]} -eq 0 ] && scales=(1)
 
+# Prints the id of the program $1's window; fails while there is none, and gives up with the
+# program's output $2 once the program has exited.
+window_of() {
+    xdotool search --onlyvisible --name "Calculate Color on Resistor" 2>/dev/null | head -n 1 | grep . && return 0
+    kill -0 "$1" 2>/dev/null || { cat "$2"; return 2; }
+    return 1
+}
+
 shoot() {
-    local scale=$1 name=$2 window=""
+    local scale=$1 name=$2 window
     # A folder a run: start_xvfb reads the display number from a file of its folder.
     local run="$work/$name"
     mkdir -p "$run"
     start_xvfb "$run"
     env "$scale_variable=$scale" "${program[@]}" >"$run/program.log" 2>&1 &
-    app=$!
-    for _ in $(seq 300); do
-        window=$(xdotool search --onlyvisible --name "Calculate Color on Resistor" 2>/dev/null |
-            head -1) && [ -n "$window" ] && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || { cat "$run/program.log"; echo "no window at scale $scale" >&2; return 1; }
+    window=$(wait_until 30 "no window at scale $scale" window_of "$!" "$run/program.log")
     sleep 1
     import -window root -trim +repage "$out/window-$name.png"
     # A click on the window's empty bottom takes the focus there without touching a control; Tab
@@ -77,7 +69,8 @@ shoot() {
     xdotool key Tab Tab Tab Down Down alt+Down
     sleep 0.6
     import -window root -trim +repage "$out/open-list-$name.png"
-    stop
+    stop_jobs
+    if $windows; then stop_wine; fi
 }
 
 for scale in "${scales[@]}"; do

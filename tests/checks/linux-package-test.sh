@@ -7,9 +7,8 @@
 # package a release passes on must unpack and match its .dsc.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source scripts/deps.sh
+source scripts/lib.sh
 source scripts/packaging.sh
-source scripts/xvfb.sh
 source tests/checks/package-test.sh
 ensure_packages xdotool desktop-file-utils binutils dpkg-dev python3 python3-pyatspi
 if [ -z "${DISPLAY:-}" ] || [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
@@ -17,9 +16,11 @@ if [ -z "${DISPLAY:-}" ] || [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
     exit 2
 fi
 
-package_test_begin "Package test"
+work=$(mktemp -d /tmp/bandix-package.XXXXXX)
+clean_up_package_test "Package test" "$work"
 archive=$(scripts/package.sh)
-unpack_one_folder "$archive"
+unpack_archive "$archive" "$work"
+folder=$(one_folder_in "$work")
 
 for file in Bandix qt.conf bandix.desktop Bandix.png LICENSE THIRD-PARTY-NOTICES.txt \
     lib/libQt6Core.so.6 lib/libQt6Widgets.so.6 plugins/platforms/libqxcb.so \
@@ -52,7 +53,7 @@ if refused=$(/usr/bin/python3 scripts/notices.py linux "$work/notices.txt" "$orp
 fi
 # The Qt source package a release carries: every file its .dsc lists, unpacked by dpkg-source.
 qt_source=$(scripts/qt-source.sh)
-(cd "$qt_source" && dsc_files_match qt6-base_*.dsc) || fail "the Qt source package does not match its .dsc"
+(cd "$qt_source" && dsc_files_match qt6-base_*.dsc)
 dpkg-source -x "$qt_source"/qt6-base_*.dsc "$work/qt6-base" >"$work/dpkg-source.log" 2>&1 ||
     fail "the Qt source package does not unpack: $(tail -n 3 "$work/dpkg-source.log")"
 rm -rf "$work/qt6-base"
@@ -66,7 +67,7 @@ env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="$DBUS_SES
     "$folder/Bandix" >"$work/Bandix.log" 2>&1 &
 app_pid=$!
 
-wait_for_window "Calculate Color on Resistor"
+wait_for_window "$app_pid" "Calculate Color on Resistor" >/dev/null
 
 # Every Qt and ICU library and every plugin in the process must come from the unpacked folder.
 mapped=$(awk '$6 ~ /\/(libQt6|libicu)[^\/]*$|\/plugins\// { print $6 }' "/proc/$app_pid/maps" | sort -u)
@@ -80,15 +81,15 @@ outside=$(grep -E 'qt\.core\.library: "/.*" loaded library' "$work/Bandix.log" |
 # Danish picked as a screen reader picks it: the radio item of that name, over AT-SPI, with the
 # system's Python, where Debian installs pyatspi.
 # The window can map before Qt's bridge has joined the bus: the probe asks again for up to 10 s.
-picked=""
-for _ in $(seq 20); do
-    picked=$(/usr/bin/python3 tests/AtSpiProbe.py act "$app_pid" Danish Toggle 2>&1) && break
-    sleep 0.5
-done
-[ "$picked" = true ] || fail "no radio item named Danish to pick over AT-SPI: $picked"
+pick() {
+    local picked
+    picked=$(/usr/bin/python3 tests/AtSpiProbe.py act "$1" "$2" Toggle 2>&1)
+    echo "$picked"
+    [ "$picked" = true ]
+}
+wait_until 10 "no radio item named Danish to pick over AT-SPI" pick "$app_pid" Danish >/dev/null
 
 wait_for_language "$folder/Bandix.ini" 2
-stop_program
 
 echo "Archive: $archive ($(du -h "$archive" | cut -f1)), unpacked $(du -sh "$folder" | cut -f1)"
-echo "PASS: package test ($((SECONDS - started)) s)"
+echo "PASS: package test ($SECONDS s)"

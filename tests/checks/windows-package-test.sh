@@ -10,7 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/windows-env.sh
 source scripts/packaging.sh
-source scripts/xvfb.sh
+source tests/wine.sh
+source tests/xvfb.sh
 source tests/checks/package-test.sh
 ensure_packages xvfb x11-utils xdotool imagemagick xclip unzip e2fsprogs >&2
 
@@ -22,13 +23,11 @@ shots="$PWD/build/windows-package-test"
 rm -rf "$shots"
 mkdir -p "$shots"
 wine_prepare "$PWD/build/windows-mingw/wineprefix"
-package_test_begin "Windows package test"
-# The whole Wine server goes with the program: a message box may outlive it.
-stop_app() {
-    stop_program
-    "$WINESERVER" -k 2>/dev/null || true
-}
-unpack_one_folder "$archive"
+work=$(mktemp -d /tmp/bandix-package.XXXXXX)
+clean_up_package_test "Windows package test" "$work"
+on_exit stop_wine
+unpack_archive "$archive" "$work"
+folder=$(one_folder_in "$work")
 
 # Exactly the program, its licence and the notices.
 expected="Bandix.exe LICENSE THIRD-PARTY-NOTICES.txt"
@@ -66,7 +65,8 @@ for component in Qt $components mingw-w64 gcc-mingw-w64 "${sentences[@]}"; do
 done
 # Packaging refuses to go on without a component's licence text, naming the component: the
 # same link, its Qt records copied aside with libjpeg's licence taken out.
-records=$(mktemp -d)
+records="$work/refused-notices"
+mkdir "$records"
 cp -r "$BANDIX_WINDOWS_QT/records" "$records/"
 rm "$records/records/attributions/src/3rdparty/libjpeg/LICENSE"
 sed "s|$BANDIX_WINDOWS_QT/|$records/|g" "$map" >"$records/Bandix.map"
@@ -75,24 +75,24 @@ if refused=$(python3 scripts/notices.py windows "$records/records" "$records/Ban
     ! grep -q "LibJPEG.*LICENSE" <<<"$refused" || [ -e "$records/notices.txt" ] || [ -e "$records/notices.cdx.json" ]; then
     fail "notices without libjpeg's licence file were not refused naming it: $refused"
 fi
-rm -rf "$records"
-built_here=$(paths_named_in "$folder" "$PWD" "$windows_cache" "$HOME")
+built_here=$(paths_named_in "$folder" "$PWD" "$(cache_folder)" "$HOME")
 [ -z "$built_here" ] || fail "shipped files hold paths of the machine that built them: $built_here"
 
-start_xvfb "$work" || fail "no X display to test on"
+start_xvfb "$work"
 
 title="Calculate Color on Resistor"
-window=""
 # Starts the unpacked program (wine_settings keeps this build off Wine's DLL search path).
 start_app() {
     "$WINELOADER" "$folder/Bandix.exe" >"$work/Bandix.log" 2>&1 &
-    app_pid=$!
-    wait_for_window "$title"
-    sleep 1
 }
-# Saves the window's client area as build/windows-package-test/$1.png.
+# Stops the program $1 with the whole Wine server: a message box may outlive it.
+stop_app() {
+    stop_wine
+    wait "$1" 2>/dev/null || true
+}
+# Saves the window $1's client area as build/windows-package-test/$2.png.
 shoot() {
-    import -window "$window" "$shots/$1.png" || fail "cannot take the screenshot $1"
+    import -window "$1" "$shots/$2.png" || fail "cannot take the screenshot $2"
 }
 # The colour of the pixel at (x, y) of a screenshot, as "r,g,b".
 pixel() {
@@ -103,9 +103,9 @@ count_near() {
     convert "$shots/$1.png" -crop "$2" +repage -fill black -fuzz 20% +opaque "rgb($3)" \
         -fill white -opaque "rgb($3)" -format '%[fx:int(mean*w*h)]' info:
 }
-# Clicks a point of the window's client area.
+# Clicks a point of the window $1's client area.
 click() {
-    xdotool mousemove --window "$window" "$1" "$2" click 1
+    xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 # Clicks the control named $1 where UI Automation says it is, as a screen reader's user does.
 click_named() {
@@ -114,10 +114,15 @@ click_named() {
 }
 
 start_app
-shoot english
+app=$!
+window=$(wait_for_window "$app" "$title")
+sleep 1
+shoot "$window" english
 # Band1 sits at (8, 88), 145 × 22: black fill, its item's name in white.
-[ "$(count_near english 120x18+10+90 0,0,0)" -gt 1500 ] || fail "Band1 is not painted black"
-[ "$(count_near english 60x18+10+90 255,255,255)" -gt 20 ] || fail "Band1 shows no white text"
+black=$(count_near english 120x18+10+90 0,0,0)
+white=$(count_near english 60x18+10+90 255,255,255)
+[ "$black" -gt 1500 ] || fail "Band1 is not painted black"
+[ "$white" -gt 20 ] || fail "Band1 shows no white text"
 # The picture at (312, 57): the first red band and the cream body, as the picture has them.
 reference=resources/resistor.jpg
 picture_error=$(convert "$shots/english.png" -crop 96x329+312+57 +repage "$reference" \
@@ -127,70 +132,75 @@ awk -v e="${picture_error:-1}" 'BEGIN { exit !(e < 0.05) }' ||
 
 # Focused (a click on the empty bottom, then Tab), Band1 keeps its black exactly: the focus
 # shows only as the dotted frame on the item's edge.
-click 200 430
+click "$window" 200 430
 xdotool key Tab
 sleep 0.5
-shoot focused
-[ "$(pixel focused 80 99)" = 0,0,0 ] || fail "the focused Band1 is $(pixel focused 80 99), not black"
+shoot "$window" focused
+focused=$(pixel focused 80 99)
+[ "$focused" = 0,0,0 ] || fail "the focused Band1 is $focused, not black"
 
 click_named Danish
 ini="$folder/Bandix.ini"
 wait_for_language "$ini" 2
 sleep 0.5
-shoot danish
-stop_app
+shoot "$window" danish
+stop_app "$app"
 
 # The captions beside the lists, from "First Band" down to "Temperature Coefficient".
 captions=150x260+157+88
 start_app
-shoot danish-restart
+app=$!
+window=$(wait_for_window "$app" "$title")
+sleep 1
+shoot "$window" danish-restart
 same_as() {
     convert \( "$shots/$1.png" -crop "$captions" +repage \) \
         \( "$shots/$2.png" -crop "$captions" +repage \) \
         -metric AE -compare -format '%[distortion]' info: 2>/dev/null || true
 }
-[ "$(same_as danish-restart english)" != 0 ] || fail "the restarted window still reads English"
-[ "$(same_as danish-restart danish)" = 0 ] || fail "the restarted window does not read Danish"
+english_pixels=$(same_as danish-restart english)
+danish_pixels=$(same_as danish-restart danish)
+[ "$english_pixels" != 0 ] || fail "the restarted window still reads English"
+[ "$danish_pixels" = 0 ] || fail "the restarted window does not read Danish"
 
 # A folder that refuses writes, from outside: picking English must fail with the error box.
 chattr +i "$folder" "$ini" || fail "chattr +i is not available on $work"
+on_exit chattr -R -i "$folder"
 click_named Engelsk
 # Wine may make the box's X window anew while it settles (a key sent to the old one then fails
 # with BadWindow), so every step looks the box up again and tries again.
 error_box() { xdotool search --onlyvisible --name '^Bandix$' 2>/dev/null | head -n 1 || true; }
-box=""
-for _ in $(seq 100); do
-    box=$(error_box)
-    [ -n "$box" ] && break
-    sleep 0.1
-done
-[ -n "$box" ] || fail "no error box titled \"Bandix\" after a refused write"
-sleep 0.5
-import -window "$(error_box)" "$shots/error-box.png" 2>/dev/null || true
+box_open() { [ -n "$(error_box)" ]; }
 # A Windows message box copies its title and text with Ctrl+C; Wine hands that to X's clipboard.
+# Prints what was copied; fails unless it is the line $1.
+copy_box_text() {
+    local box copied
+    box=$(error_box)
+    if [ -z "$box" ] || ! xdotool key --window "$box" ctrl+c 2>/dev/null; then return 1; fi
+    sleep 0.3
+    copied=$(xclip -selection clipboard -o 2>/dev/null | tr -d '\r')
+    echo "$copied"
+    grep -qxF "$1" <<<"$copied"
+}
+# Presses Return on the box; fails while it is still open.
+close_box() {
+    local box
+    box=$(error_box)
+    [ -n "$box" ] || return 0
+    xdotool key --window "$box" Return 2>/dev/null
+    sleep 0.3
+    return 1
+}
+wait_until 10 "no error box titled \"Bandix\" after a refused write" box_open
+sleep 0.5
+box=$(error_box)
+import -window "$box" "$shots/error-box.png" 2>/dev/null || true
 expected_text="Unable to write to $(winepath_of "$ini")."
-copied=""
-for _ in $(seq 20); do
-    box=$(error_box)
-    if [ -n "$box" ] && xdotool key --window "$box" ctrl+c 2>/dev/null; then
-        sleep 0.3
-        copied=$(xclip -selection clipboard -o 2>/dev/null | tr -d '\r') || true
-        grep -qxF "$expected_text" <<<"$copied" && break
-    fi
-    sleep 0.3
-done
-grep -qxF "$expected_text" <<<"$copied" ||
-    fail "the error box should read \"$expected_text\"; it copied: $copied"
-for _ in $(seq 20); do
-    box=$(error_box)
-    [ -z "$box" ] && break
-    xdotool key --window "$box" Return 2>/dev/null || true
-    sleep 0.3
-done
-[ -z "$(error_box)" ] || fail "the error box did not close on Return"
+wait_until 12 "the error box should read \"$expected_text\"; it copied" copy_box_text "$expected_text" >/dev/null
+wait_until 6 "the error box did not close on Return" close_box
 [ "$(tr -d '\r' <"$ini" | grep -x 'Used=.*')" = "Used=2" ] || fail "the refused write changed Bandix.ini"
-stop_app
+stop_app "$app"
 
 echo "ZIP: $archive ($(du -h "$archive" | cut -f1)), unpacked $(du -sh "$folder" | cut -f1)"
 echo "Screenshots: $shots"
-echo "PASS: Windows package test ($((SECONDS - started)) s)"
+echo "PASS: Windows package test ($SECONDS s)"

@@ -1,5 +1,6 @@
-# Sourced by the Windows scripts and by the Windows build's wine-run.sh: the one place that says
-# how Wine runs Bandix's Windows executables here.
+# Sourced, after scripts/lib.sh, by the Windows build's wine-run.sh, the Windows package test, the
+# start-up benchmark and the screenshot tool: the one place that says how Wine runs Bandix's
+# Windows executables here.
 # shellcheck shell=bash
 
 # Debian's wine64 installs only these two, no /usr/bin/wine without the 32-bit side.
@@ -20,18 +21,17 @@ wine_settings() {
 # Segoe UI and Arial, which Wine lacks, drawn with Liberation Sans, which has Arial's metrics.
 wine_prepare() {
     wine_settings "$1"
-    if [ ! -f "$WINEPREFIX/.bandix-ready" ]; then
-        rm -rf "$WINEPREFIX"
-        mkdir -p "$WINEPREFIX"
-        echo "Creating the Wine prefix $WINEPREFIX" >&2
-        DISPLAY="" "$WINELOADER" wineboot --init >"$WINEPREFIX/wineboot.log" 2>&1
-        printf '%s\r\n' 'REGEDIT4' '' '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' \
-            '"Segoe UI"="Liberation Sans"' '"Arial"="Liberation Sans"' >"$WINEPREFIX/fonts.reg"
-        DISPLAY="" "$WINELOADER" regedit /S "$(winepath_of "$WINEPREFIX/fonts.reg")" \
-            >>"$WINEPREFIX/wineboot.log" 2>&1
-        "$WINESERVER" -w
-        touch "$WINEPREFIX/.bandix-ready"
-    fi
+    build_once "$1" create_wine_prefix "$1"
+}
+
+create_wine_prefix() {
+    mkdir -p "$1"
+    echo "Creating the Wine prefix $1" >&2
+    DISPLAY="" "$WINELOADER" wineboot --init >"$1/wineboot.log" 2>&1
+    printf '%s\r\n' 'REGEDIT4' '' '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' \
+        '"Segoe UI"="Liberation Sans"' '"Arial"="Liberation Sans"' >"$1/fonts.reg"
+    DISPLAY="" "$WINELOADER" regedit /S "$(winepath_of "$1/fonts.reg")" >>"$1/wineboot.log" 2>&1
+    "$WINESERVER" -w
 }
 
 # Starts one Wine server for a run of several programs, as on a desktop where Wine is already
@@ -43,6 +43,11 @@ wine_prepare() {
 wine_start_server() {
     "$WINESERVER" -p </dev/null >/dev/null 2>&1
     DISPLAY="" "$WINELOADER" wineboot </dev/null >/dev/null 2>&1
+}
+
+# Stops the prefix's Wine server and every program in it.
+stop_wine() {
+    "$WINESERVER" -k 2>/dev/null || true
 }
 
 # The Windows path Wine gives a Unix path: its Z: drive maps the whole file system.
