@@ -8,9 +8,8 @@
 source scripts/lib.sh
 
 # Exports BANDIX_WINDOWS_QT and BANDIX_WINDOWS_GTEST for the preset windows-mingw, building what the
-# cache lacks. CMake keeps each Qt package's folder in its cache, so a build tree configured against
-# another Qt (a security update, another configure line) would link the old libraries: that build
-# tree is configured afresh.
+# cache lacks. CMake keeps each Qt package's folder in its cache: a build tree configured against
+# another Qt (a security update, another configure line) is configured afresh.
 windows_prepare() {
     local version key cmake_cache=build/windows-mingw/CMakeCache.txt
     BANDIX_WINDOWS_QT=$(scripts/windows-qt.sh)

@@ -32,8 +32,6 @@ make_root() {
     echo "Making the Debian 13 root $root from: ${mirrors[*]}" >&2
     if ! mmdebstrap --mode=root --variant=apt --include="$(IFS=,; echo "${packages[*]}")" \
             "$suite" "$root" "${mirrors[@]}" >"$log" 2>&1; then
-        # apt's lines that name a package the suite lacks or an archive it cannot reach, or else
-        # the end of the log.
         grep -E "Unable to locate package|has no installation candidate|Release file|Failed to fetch" "$log" |
             sort -u | head -n 10 >&2 || tail -n 30 "$log" >&2
         fail "The Debian 13 root could not be made from the suite $suite; the whole log is $log"
