@@ -32,6 +32,7 @@ const bandix::PasteWording Wording{.NoText = "%1 %2",
                                    .Range = "%1 %2",
                                    .Uncertain = "%1 %2",
                                    .AmbiguousExponent = "%1 %2",
+                                   .AmbiguousThousands = "%1 %2",
                                    .NotFitted = "%1 %2",
                                    .CoefficientCaptions = Captions};
 

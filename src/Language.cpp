@@ -18,7 +18,7 @@ std::string clRefusedBelowSmallest, clRefusedAboveLargest, clRefusedTooManyDigit
 std::string clRefusedTooFine, clRefusedUnknownTolerance, clRefusedUnknownCoefficient;
 std::string clRefusedUnexpected, clRefusedSecondTolerance, clRefusedSecondCoefficient;
 std::string clRefusedUnexpectedBefore, clRefusedTwoValues, clRefusedRange, clRefusedUncertain;
-std::string clRefusedAmbiguousExponent, clRefusedNotFitted;
+std::string clRefusedAmbiguousExponent, clRefusedAmbiguousThousands, clRefusedNotFitted;
 
 namespace {
 
@@ -29,7 +29,7 @@ struct TextRow
     std::string_view Danish;
 };
 
-const std::array<TextRow, 47> Texts = {{
+const std::array<TextRow, 48> Texts = {{
     {&clB1, ukB1, dkB1},
     {&clB2, ukB2, dkB2},
     {&clB3, ukB3, dkB3},
@@ -76,6 +76,7 @@ const std::array<TextRow, 47> Texts = {{
     {&clRefusedRange, ukRefusedRange, dkRefusedRange},
     {&clRefusedUncertain, ukRefusedUncertain, dkRefusedUncertain},
     {&clRefusedAmbiguousExponent, ukRefusedAmbiguousExponent, dkRefusedAmbiguousExponent},
+    {&clRefusedAmbiguousThousands, ukRefusedAmbiguousThousands, dkRefusedAmbiguousThousands},
     {&clRefusedNotFitted, ukRefusedNotFitted, dkRefusedNotFitted},
 }};
 
@@ -133,6 +134,7 @@ bandix::PasteWording CurrentPasteWording()
             .Range = clRefusedRange,
             .Uncertain = clRefusedUncertain,
             .AmbiguousExponent = clRefusedAmbiguousExponent,
+            .AmbiguousThousands = clRefusedAmbiguousThousands,
             .NotFitted = clRefusedNotFitted,
             .CoefficientCaptions = CoefficientCaptions};
 }

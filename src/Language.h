@@ -29,7 +29,7 @@ extern std::string clRefusedTooFine, clRefusedUnknownTolerance, clRefusedUnknown
 extern std::string clRefusedUnexpected, clRefusedSecondTolerance, clRefusedSecondCoefficient;
 extern std::string clRefusedUnexpectedBefore, clRefusedTwoValues, clRefusedRange,
     clRefusedUncertain;
-extern std::string clRefusedAmbiguousExponent, clRefusedNotFitted;
+extern std::string clRefusedAmbiguousExponent, clRefusedAmbiguousThousands, clRefusedNotFitted;
 
 // English table.
 inline constexpr std::string_view ukB1 = "First Band";
@@ -96,6 +96,9 @@ inline constexpr std::string_view ukRefusedUncertain =
 inline constexpr std::string_view ukRefusedAmbiguousExponent =
     "“%1” reads two ways: E between digits is a power of ten, or the ohm sign in place of the "
     "decimal mark";
+inline constexpr std::string_view ukRefusedAmbiguousThousands =
+    "“%1” reads two ways: a comma or point before three digits is a decimal mark, or it "
+    "separates thousands";
 inline constexpr std::string_view ukRefusedNotFitted = "The part is marked as not fitted (%1)";
 
 // Danish table.
@@ -164,6 +167,9 @@ inline constexpr std::string_view dkRefusedUncertain =
 inline constexpr std::string_view dkRefusedAmbiguousExponent =
     "»%1« kan læses på to måder: E mellem cifre er en tierpotens eller ohm-tegnet i stedet for "
     "decimaltegnet";
+inline constexpr std::string_view dkRefusedAmbiguousThousands =
+    "»%1« kan læses på to måder: et komma eller punktum foran tre cifre er et decimaltegn, eller "
+    "det adskiller tusinder";
 inline constexpr std::string_view dkRefusedNotFitted =
     "Komponenten er markeret som ikke monteret (%1)";
 

@@ -13,6 +13,10 @@ namespace {
 // An exponent beyond this names no resistance either way; stopping here keeps sums in range.
 constexpr std::int64_t ExponentLimit = 1'000'000;
 
+// Bandix writes at most two decimals, so three digits after the mark are also how lists group
+// thousands, with a comma in English and a point in Danish and German.
+constexpr std::size_t ThousandsGroup = 3;
+
 // Words in any letter case. The letters also stand in for the decimal mark (IEC 60062, BS 1852:
 // 4k7, 0R22, 470R).
 struct Prefix
@@ -150,7 +154,12 @@ std::optional<Number> TakeNumber(TextScanner &scanner, bool letterMarks)
     if ((mark.Take(".") || mark.Take(",")) && mark.AtDigit()) {
         scanner = mark;
         const std::string_view fraction = scanner.TakeDigits();
-        return Number{MakeDecimal(whole, fraction, TakeExponent(scanner))};
+        const std::size_t before = scanner.Position();
+        Number number{MakeDecimal(whole, fraction, TakeExponent(scanner))};
+        number.AmbiguousThousands = !whole.empty() && whole.size() <= ThousandsGroup &&
+                                    whole.front() != '0' && fraction.size() == ThousandsGroup &&
+                                    scanner.Position() == before;
+        return number;
     }
     if (const auto letter = letterMarks ? TakePrefix(mark, true) : std::nullopt) {
         const std::string_view fraction = mark.TakeDigits();
@@ -194,7 +203,8 @@ std::optional<Resistance> TakeResistance(TextScanner &scanner)
             value = unit;
     }
     scanner = value;
-    return Resistance{std::move(number->Value), negative, number->AmbiguousExponent};
+    return Resistance{std::move(number->Value), negative, number->AmbiguousExponent,
+                      number->AmbiguousThousands};
 }
 
 } // namespace bandix

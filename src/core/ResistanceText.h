@@ -34,6 +34,9 @@ struct Number
     // E between bare digits: "4E7" is 40 Mega Ohm as a power of ten, 4,7 Ohm where E is the ohm
     // sign in place of the decimal mark.
     bool AmbiguousExponent = false;
+    // A comma or point before exactly three digits, after one to three that do not start with 0:
+    // "4,700" is 4,7 with a decimal mark and 4700 where the mark separates thousands.
+    bool AmbiguousThousands = false;
 };
 
 // Digits with a decimal point or comma and an exponent, or with a prefix letter in place of the
@@ -45,6 +48,7 @@ struct Resistance
     Decimal Value;
     bool Negative = false;
     bool AmbiguousExponent = false;
+    bool AmbiguousThousands = false;
 };
 
 // A sign and a number, then a prefix and an ohm unit where the number has none.

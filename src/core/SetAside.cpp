@@ -19,9 +19,10 @@ constexpr std::array<std::string_view, 2> PackageLetters = {"R", "C"};
 
 constexpr std::array<std::string_view, 6> Bounds = {">=", "<=", "≥", "≤", ">", "<"};
 
-// As written: m is milli and M would be mega, so the case counts.
-constexpr std::array<std::string_view, 10> RatingUnits = {"mW", "mw", "kW", "KW", "W",
-                                                          "w",  "kV", "KV", "V",  "v"};
+// As written: m is milli and M would be mega, so the case counts. Russian lists write Вт for W
+// and В for V; longer units first, as В begins Вт.
+constexpr std::array<std::string_view, 15> RatingUnits = {
+    "mW", "mw", "kW", "KW", "W", "w", "kV", "KV", "V", "v", "мВт", "кВт", "Вт", "кВ", "В"};
 
 constexpr std::array<std::string_view, 7> NotFittedMarkers = {"DNP", "DNF", "DNI", "N/A",
                                                               "NC",  "NF",  "NA"};

@@ -105,7 +105,7 @@ Item TakeItem(TextScanner &scanner, std::span<const std::string_view> coefficien
     TakeAny(scanner, PlusMinusSigns);
     scanner.SkipBlanks();
     const auto number = TakeNumber(scanner, false);
-    if (!number)
+    if (!number || number->AmbiguousThousands)
         return {};
     scanner.SkipBlanks();
     const ItemKind kind = scanner.Take("%")              ? ItemKind::Tolerance
@@ -223,32 +223,40 @@ struct Piece
     Decimal Amount{}; // the resistance, tolerance or coefficient it reads as
     bool Negative = false;
     bool AmbiguousExponent = false;
-    bool Whole = false;        // a value with nothing run on to it
+    bool AmbiguousThousands = false;
+    bool Whole = false;        // a value run on to no other piece
     bool ReadsAsValue = false; // a package size that is also a number of ohms ("0805")
     std::size_t Start = 0;
     std::size_t End = 0;
 };
 
-Piece TakePiece(TextScanner &scanner, std::span<const std::string_view> coefficientCaptions)
+// Only a value is read where it runs on to another piece, and never as a whole one: "3V3" and
+// "1%5" are no rating or tolerance beside a value of 3 or 5 Ohm, "100NF" is no marker.
+Piece TakePiece(TextScanner &scanner, std::span<const std::string_view> coefficientCaptions,
+                bool runOn)
 {
     if (scanner.Take(QuestionMark))
         return {PieceKind::Question};
     TextScanner marker = scanner;
-    if (TakeNotFittedMarker(marker) && AtPieceEnd(marker)) {
+    if (!runOn && TakeNotFittedMarker(marker) && AtPieceEnd(marker)) {
         scanner = marker;
         return {PieceKind::NotFitted};
     }
     TextScanner listed = scanner;
-    if (Item item = TakeItem(listed, coefficientCaptions); item.Kind != ItemKind::None) {
+    if (Item item = TakeItem(listed, coefficientCaptions);
+        item.Kind != ItemKind::None && AtPieceEnd(listed)) {
         scanner = listed;
         return {item.Kind == ItemKind::Tolerance ? PieceKind::Tolerance : PieceKind::Coefficient,
                 std::move(item.Amount)};
     }
-    if (TakeRating(scanner))
+    if (TextScanner rating = scanner; TakeRating(rating) && AtPieceEnd(rating)) {
+        scanner = rating;
         return {PieceKind::Rating};
+    }
     TextScanner package = scanner;
     if (TakePackageSize(package) && AtPieceEnd(package)) {
         Piece piece{PieceKind::PackageSize};
+        piece.Whole = true;
         if (auto alone = TakeResistance(scanner);
             alone && scanner.Position() == package.Position()) {
             piece.Amount = std::move(alone->Value);
@@ -267,8 +275,12 @@ Piece TakePiece(TextScanner &scanner, std::span<const std::string_view> coeffici
                 return {PieceKind::Range};
             }
         }
-        return {PieceKind::Value, std::move(resistance->Value), resistance->Negative,
-                resistance->AmbiguousExponent, AtPieceEnd(scanner)};
+        return {PieceKind::Value,
+                std::move(resistance->Value),
+                resistance->Negative,
+                resistance->AmbiguousExponent,
+                resistance->AmbiguousThousands,
+                !runOn && AtPieceEnd(scanner)};
     }
     do
         scanner.SkipByte();
@@ -285,7 +297,8 @@ std::vector<Piece> ReadPieces(std::string_view text,
     TextScanner scanner(text);
     for (SkipSeparators(scanner); !scanner.AtEnd(); SkipSeparators(scanner)) {
         const std::size_t start = scanner.Position();
-        Piece piece = TakePiece(scanner, coefficientCaptions);
+        const bool runOn = !pieces.empty() && pieces.back().End == start;
+        Piece piece = TakePiece(scanner, coefficientCaptions, runOn);
         piece.Start = start;
         piece.End = scanner.Position();
         pieces.push_back(std::move(piece));
@@ -312,8 +325,8 @@ public:
         return Excerpt(m_text.substr(piece.Start, piece.End - piece.Start));
     }
 
-    // The piece that names the resistance: a whole value, else one with more run on to it (what
-    // follows is then refused), else a package size where nothing else is a value and no rating
+    // The piece that names the resistance: a whole value, else one with more run on to it (that
+    // is then refused), else a package size where nothing else is a value and no rating
     // stands beside it, as a number alone is ohms. Two of a kind are two values.
     const Piece *Value() const
     {
@@ -384,6 +397,10 @@ PastedValue ParseValue(std::string_view text, const PasteWording &wording)
         HundredthsOf(value->Amount, text.substr(value->Start, value->End - value->Start), wording),
         {},
         {}};
+    if (value->AmbiguousThousands)
+        Refuse(wording.AmbiguousThousands, judge.Written(*value));
+    if (!value->Whole)
+        Refuse(wording.Unexpected, Excerpt(text.substr(value->End)));
 
     const KnownItems &known = Known();
     for (const Piece &piece : pieces) {

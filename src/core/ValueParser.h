@@ -51,6 +51,7 @@ struct PasteWording
     std::string_view Range;
     std::string_view Uncertain; // %1: the text with its question mark
     std::string_view AmbiguousExponent;
+    std::string_view AmbiguousThousands;
     std::string_view NotFitted; // %1: the marker as written
     // The coefficient's caption as the result line writes it, in every language.
     std::span<const std::string_view> CoefficientCaptions;

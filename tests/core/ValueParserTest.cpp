@@ -32,6 +32,7 @@ const PasteWording Marked{.NoText = "NoText",
                           .Range = "Range %1",
                           .Uncertain = "Uncertain %1",
                           .AmbiguousExponent = "Ambiguous %1",
+                          .AmbiguousThousands = "Thousands %1",
                           .NotFitted = "NotFitted %1",
                           .CoefficientCaptions = Language::CoefficientCaptions};
 
@@ -144,6 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted("CyrillicMegaOhm", "2,2 МОм", 4, 4, {Red, Red, 0, Yellow, 3, 4}),
         Accepted("CyrillicOhm", "820 Ом", 4, 4, {Grey, Red, 0, Black, 3, 4}),
         Accepted("TransliteratedOhm", "15 KOm", 4, 4, {Brown, Green, 0, Red, 3, 4}),
+        Accepted("CyrillicRatings", "4,7 кОм 1% 0,125 Вт", 4, 5, {4, 7, 0, 1, 0, 4}),
+        Accepted("ThreeDecimalsAfterZero", "0,470", 4, 4, {0, Yellow, Violet, Silver, 3, 4}),
         Refused("Empty", "", "NoText"), Refused("BlanksOnly", " \t\r\n", "NoText"),
         Refused("TooLong", std::string(MaxValueTextLength, ' ') + "1", "TooLong 512"),
         Refused("FourDigits", "4,712 Kilo Ohm", "Digits 4,712 Kilo Ohm 4"),
@@ -176,7 +179,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refused("PackageBesideRatingIsNoValue", "0805 1/4W", "NoResistance 0805 1/4W"),
         Refused("PartNumber", "RC0603FR-0710KL", "NoResistance RC0603FR-0710KL"),
         Refused("WordBeforeValue", "Resistor 10k", "Before Resistor"),
-        Refused("MilliohmsBelowSmallest", "5mR", "Below 5mR")),
+        Refused("MilliohmsBelowSmallest", "5mR", "Below 5mR"),
+        Refused("CommaBeforeThreeDigits", "4,700", "Thousands 4,700"),
+        Refused("PointBeforeThreeDigits", "2.200 Ohm", "Thousands 2.200 Ohm"),
+        Refused("DigitRunOnIsNoRating", "3V3", "Unexpected V3"),
+        Refused("ValueRunOnToRating", "1k2W", "Unexpected 2W"),
+        Refused("LettersRunOnAreNoMarker", "100NF", "Unexpected NF")),
     [](const auto &info) { return std::string(info.param.Name); });
 
 // Copy in a window in any state and paste in a fresh one (4 bands, every list on its first
