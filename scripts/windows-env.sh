@@ -17,6 +17,8 @@ windows_prepare() {
     key=$(x86_64-w64-mingw32-g++-posix --version | sha256sum | cut -c1-12)
     BANDIX_WINDOWS_GTEST="$(cache_folder)/googletest-$version-mingw64-$key"
     export BANDIX_WINDOWS_QT BANDIX_WINDOWS_GTEST
+    # GoogleTest built before the caches shared one marker counted as complete by its package file.
+    [ ! -f "$BANDIX_WINDOWS_GTEST/lib/cmake/GTest/GTestConfig.cmake" ] || touch "$BANDIX_WINDOWS_GTEST/.complete"
     build_once "$BANDIX_WINDOWS_GTEST" build_gtest "$BANDIX_WINDOWS_GTEST"
     if [ -f "$cmake_cache" ] && ! grep -qF "Qt6_DIR:PATH=$BANDIX_WINDOWS_QT/" "$cmake_cache"; then
         rm -rf "$cmake_cache" build/windows-mingw/CMakeFiles
