@@ -87,8 +87,9 @@ start_app() {
 }
 # Stops the program $1 with the whole Wine server: a message box may outlive it.
 stop_app() {
-    stop_wine
+    kill "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true
+    stop_wine
 }
 # Saves the window $1's client area as build/windows-package-test/$2.png.
 shoot() {
