@@ -2,7 +2,7 @@
 # loads, and writes the notices of everything of others the folder carries and the bill of
 # materials of every file in it.
 # Expects BANDIX_EXECUTABLE (the built program), BANDIX_QT_PLUGINS (plugin files),
-# BANDIX_NOTICES_COMMAND (scripts/notices.py linux with its BOM options) and BANDIX_EMBEDDED_FILES
+# BANDIX_NOTICES_COMMAND (tools/notices.py linux with its BOM options) and BANDIX_EMBEDDED_FILES
 # (files of others compiled into the program) to be set.
 
 set(bandix_prefix "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")

@@ -5,7 +5,7 @@
 install(TARGETS Bandix RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
 
-# THIRD-PARTY-NOTICES.txt is made at install time by scripts/notices.py from the records of what
+# THIRD-PARTY-NOTICES.txt is made at install time by tools/notices.py from the records of what
 # the archive really carries; it fails, naming the component, where a record is missing. The same
 # pass writes the bill of materials, which CPack's post-build step puts beside the archive.
 # It runs after every other file is installed (and stripped, which CPACK_STRIP_FILES asks of the
@@ -13,7 +13,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
 # install keeps the list of those files in CMAKE_INSTALL_MANIFEST_FILES.
 # Debian's Python, for which python3-debian and python3-license-expression are installed.
 find_program(BANDIX_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
-set(bandix_notices_tool "${PROJECT_SOURCE_DIR}/scripts/notices.py")
+set(bandix_notices_tool "${PROJECT_SOURCE_DIR}/tools/notices.py")
 set(bandix_bom "${PROJECT_BINARY_DIR}/Bandix.cdx.json")
 set(bandix_bom_options --bom "${bandix_bom}" --version "${PROJECT_VERSION}")
 

@@ -35,7 +35,7 @@ build_qt() {
           -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" &&
       cmake --build "$work/build" --parallel "$(nproc)" -- -k 0 &&
       cmake --install "$work/build" &&
-      python3 scripts/notices.py record "$work/source" "$work/build" "$prefix/records"; } >"$work/build.log" 2>&1 ||
+      python3 tools/notices.py record "$work/source" "$work/build" "$prefix/records"; } >"$work/build.log" 2>&1 ||
         fail "$(tail -n 60 "$work/build.log")
 Qt for Windows failed to build; the whole log is $work/build.log"
     cp "$options_file" "$prefix/configure-options.txt"

@@ -46,7 +46,7 @@ done < <(cd "$folder" && find lib -type f -printf '/usr/lib/x86_64-linux-gnu/%f\
 # A library without a copyright record stops the notices, naming it.
 orphan="$work/libunknown.so"
 : >"$orphan"
-if refused=$(/usr/bin/python3 scripts/notices.py linux "$work/notices.txt" "$orphan" --bom "$work/notices.cdx.json" \
+if refused=$(/usr/bin/python3 tools/notices.py linux "$work/notices.txt" "$orphan" --bom "$work/notices.cdx.json" \
                  --version 0 2>&1) ||
     ! grep -qF "$orphan" <<<"$refused" || [ -e "$work/notices.txt" ] || [ -e "$work/notices.cdx.json" ]; then
     fail "notices for a file of no Debian package were not refused naming it: $refused"

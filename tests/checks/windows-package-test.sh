@@ -70,7 +70,7 @@ mkdir "$records"
 cp -r "$BANDIX_WINDOWS_QT/records" "$records/"
 rm "$records/records/attributions/src/3rdparty/libjpeg/LICENSE"
 sed "s|$BANDIX_WINDOWS_QT/|$records/|g" "$map" >"$records/Bandix.map"
-if refused=$(python3 scripts/notices.py windows "$records/records" "$records/Bandix.map" "$records/notices.txt" \
+if refused=$(python3 tools/notices.py windows "$records/records" "$records/Bandix.map" "$records/notices.txt" \
                  --bom "$records/notices.cdx.json" --version 0 2>&1) ||
     ! grep -q "LibJPEG.*LICENSE" <<<"$refused" || [ -e "$records/notices.txt" ] || [ -e "$records/notices.cdx.json" ]; then
     fail "notices without libjpeg's licence file were not refused naming it: $refused"

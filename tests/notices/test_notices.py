@@ -1,4 +1,4 @@
-"""scripts/notices.py on a small linker map, a Qt build's records (qt/) and a Debian system
+"""tools/notices.py on a small linker map, a Qt build's records (qt/) and a Debian system
 (debian/, as DPKG_ROOT), against the notices and the bill of materials they must make."""
 
 import importlib.util
@@ -11,7 +11,7 @@ import unittest
 from pathlib import Path
 
 FIXTURE = Path(__file__).resolve().parent
-SCRIPT = FIXTURE.parent.parent / "scripts/notices.py"
+SCRIPT = FIXTURE.parent.parent / "tools/notices.py"
 
 
 class NoticesRun(unittest.TestCase):
