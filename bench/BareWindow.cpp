@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // The yardstick for start-up figures: a Qt window of the program's size with nothing in it.
 #include <QApplication>
 #include <QWidget>

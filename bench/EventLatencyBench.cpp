@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Latency of the window's user actions, from the key press to the changed texts (and to the
 // repaint), on the offscreen platform.
 #include "Main.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // The second yardstick for start-up figures: the bare window holding one line of text, so the
 // figures also show what the font system's first start costs any window that shows text.
 #include <QApplication>

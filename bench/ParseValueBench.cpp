@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Time to read one pasted text: the forms people paste, the refusals, and the longest text read.
 #include "Language.h"
 #include "ValueParser.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Cost of the refresh rule: every selection of every mode turned into its result text.
 #include "ColourCode.h"
 #include "ResistorValue.h"

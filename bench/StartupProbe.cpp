@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Starts a program and times it until its titled window is mapped, then reads its resident memory.
 //
 // Usage: StartupProbe TITLE IDLE_MS PROGRAM [ARG...]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 # Instructions the program and both floors of bench/startup.sh run from start until idle with the
 # window mapped, counted by callgrind under Xvfb. Unlike wall-clock times the counts repeat to
 # within about 0.2 % however busy the machine is, so they measure one change at a time.

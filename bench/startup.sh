@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 # Start-up time and resident memory of the real program against two floors under Xvfb: a bare Qt
 # window and the same window holding one label.
 # Usage: bench/startup.sh [--windows [--against ZIP]] [ROUNDS]

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 # Install step on Linux, the last: copies the Qt plugins and the Qt and ICU libraries Bandix
 # loads, and writes the notices of everything of others the folder carries and the bill of
 # materials of every file in it.

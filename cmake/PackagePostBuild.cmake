@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 # CPack post-build step. The archive it just made is repacked so that one commit gives the same
 # bytes on every builder (scripts/packaging.sh says what CPack 3.25 leaves to chance); CPack writes
 # the archive's checksum after this step, so the .sha256 beside it is the repacked one's. The bill

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 # Installing and packaging the portable folder: Bandix at its top, the Qt it needs beside it.
 
 # Bandix keeps Bandix.ini beside its executable, so the executable sits at the top of the

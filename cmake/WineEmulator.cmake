@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 # Cross builds for Windows run their tests under Wine: CTest starts each test executable through
 # a generated wine-run.sh. The executables are linked statically, so they need no DLL path.
 # tests/wine.sh names Debian's wine64 and wineserver64.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 # Toolchain file: cross-compiles for 64-bit Windows with Debian's MinGW-w64 (posix threads variant).
 # Used for the Qt that scripts/windows-qt.sh builds, for GoogleTest and for Bandix itself.
 set(CMAKE_SYSTEM_NAME Windows)

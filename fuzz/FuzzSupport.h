@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Helpers shared by the fuzz targets: cutting leading lines off the input, failing loudly.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Fuzzes the conversion of stored integers against a reference built on std::from_chars.
 #include "FuzzSupport.h"
 #include "IniText.h"

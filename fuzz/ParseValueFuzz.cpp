@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Fuzzes reading a pasted value: every text is refused with a short message, or gives a value
 // that every band count codes exactly and whose result line reads back as the same value.
 #include "BandEncoder.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Fuzzes reading settings text with any bytes and any names: a value found is one line, free of
 // NUL, independent of the names' letter case and of the text's encoding.
 #include "FuzzSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Fuzzes setting a value in settings text: the value reads back, every line but the key's own
 // survives byte for byte and in order, a second write changes nothing, UTF-16 text is edited
 // as its 8-bit twin, and only what the layer refuses is left unwritten.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 # Checks bills of materials against CycloneDX 1.6's JSON schema and the SPDX licence list, with
 # the validator of tools/bom-validate. Its locked npm packages are installed once into the cache
 # folder, keyed by the lock file, so the clone stays clean and a changed lock gets its own copy.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 # Sourced by the other scripts: installs the Debian packages they need, only those missing.
 # Usage: ensure_packages pkg...
 # shellcheck shell=bash
@@ -38,9 +40,10 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
 # shellcheck disable=SC2034 # for the scripts that source this one
 TEST_PACKAGES=(xvfb x11-utils dbus at-spi2-core python3-pyatspi)
 
-# What the checks beyond the build need (tests/checks): static analysis, clang's libFuzzer, the
-# package tests' X tools and Debian tools, git for the release's clones and diffoscope to compare
-# them, and the start-up benchmark's probe. The Windows checks install theirs in the Debian 13 root.
+# What the checks beyond the build need (tests/checks): static analysis (C++, shell, Python,
+# REUSE), clang's libFuzzer, the package tests' X tools and Debian tools, git for the release's
+# clones and diffoscope to compare them, and the start-up benchmark's probe. The Windows checks
+# install theirs in the Debian 13 root.
 # shellcheck disable=SC2034 # for the scripts that source this one
 CHECK_PACKAGES=(clang-format clang-tidy cppcheck shellcheck clang libclang-rt-14-dev xdotool xauth
-                desktop-file-utils binutils dpkg-dev git diffoscope-minimal unzip libx11-dev black flake8)
+                desktop-file-utils binutils dpkg-dev git diffoscope-minimal unzip libx11-dev black flake8 reuse)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 # Sourced by the scripts, the checks, the benchmarks and the tools, for what they all do: install
 # packages (deps.sh), fail with a message, wait for a condition, build a cache folder once, clean
 # up on exit, and read apt's package archives.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 # Installs what is missing and makes the portable Linux archive with its checksum and its bill of
 # materials, which it validates (the workflow preset package-linux). Progress goes to stderr; the
 # archive's path is the only line on stdout.

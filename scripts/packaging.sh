@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 # Sourced by CPack's post-build step, the package scripts, their tests and tests/checks/reproduce.sh:
 # how an archive is packed and unpacked, what makes it the same bytes on every builder, and the
 # check of a Debian source package against its .dsc.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 # Downloads Debian's qt6-base source package of the Qt version installed where it runs (.dsc,
 # orig and debian tarballs) into a cache folder outside the clone, once, and checks it against its
 # .dsc: on this machine Debian 12's, which Debian built the Linux archive's Qt from; in the Debian

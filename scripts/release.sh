@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 # Writes a release: one folder with the Linux archive, the Windows ZIP, each with its bill of
 # materials (checked against CycloneDX's schema and SPDX's licence list), Bandix's own source at
 # this commit, the Debian qt6-base source packages the archives' Qt is built from (the source the

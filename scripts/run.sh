@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds the Release program and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 # Sourced by the Windows scripts: the cross toolchain, and the cached Qt and GoogleTest for Windows.
 # The script that sources it starts again in the Debian 13 root (scripts/windows-root.sh), whose
 # MinGW-w64, Qt host tools, GoogleTest sources and Wine it uses.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 # Makes the Windows ZIP with its checksum and its bill of materials (the workflow preset
 # package-windows) in the Debian 13 root, against the cached Qt for Windows; scripts/release.sh
 # validates the bill outside the root, which has no Node.js. Progress goes to stderr; the ZIP's

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 # Builds a static Qt for 64-bit Windows (MinGW-w64) from Debian 13's qt6-base source package, in
 # the Debian 13 root (scripts/windows-root.sh) with its compiler and its Qt's host tools of the same
 # version, into a cache folder outside the clone; a second run finds it there. Beside the libraries

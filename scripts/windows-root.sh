@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 # The Debian 13 root the Windows build and its tests run in: MinGW-w64, the host tools of Qt for
 # Windows' version, Wine and Xvfb come from the suite trixie of the machine's own package archive,
 # while the Linux program stays on this machine's Debian 12. Made once with mmdebstrap into the

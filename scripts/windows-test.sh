@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 # Builds Bandix and every test as 64-bit Windows executables (MinGW-w64 against the cached Qt
 # for Windows) and has ctest run the tests under Wine, on the offscreen platform.
 # Usage: scripts/windows-test.sh [CTEST OPTIONS]   (build tree: build/windows-mingw, reused on the next run)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Bandix: reads the colour code of a resistor.
 #include "Main.h"
 #include "Themes.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Shows errors that escape handlers in a stop-icon message box.
 #include "ErrorDisplay.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // The default error display: an error that escapes a handler is shown in a message box and
 // the program goes on. Every handler runs through RunHandler, so no exception reaches Qt.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // The file side of the settings: whole-file read, edit in memory, atomic replace.
 #include "IniFile.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // A settings file on disk: reads and writes one integer by section and key, nothing else kept open.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // One row per text: where the current text lives and its English and Danish wording.
 #include "Language.h"
 

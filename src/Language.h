@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // The texts that change with the language: the English and Danish tables and the current texts.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // The main window: places the controls, applies the texts and turns every change into the result.
 #include "Main.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // The main window: band-count and language groups, six colour band lists, the result line.
 #pragma once
 

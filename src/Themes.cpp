@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Reads the theme files under :/themes, each when first asked for, and applies them.
 #include "Themes.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // The window's font, with the carried Liberation Sans where the system lacks the wanted families.
 #include "WindowFont.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // The window's font: Segoe UI's metrics on every desktop the program runs on.
 #pragma once
 

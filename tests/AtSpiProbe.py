@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 """What a screen reader meets of the window over the AT-SPI bus: a probe for MainScreenReaderTest,
 and the Linux package test's hand.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Tests of the settings file on disk: what a failed, interrupted or refused write leaves behind.
 #include "IniFile.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Tests of the window without a mouse and through a screen reader's eyes, in both languages.
 #include "Main.h"
 

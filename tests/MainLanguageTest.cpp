@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Tests of the window's languages: switching keeps selections, and the choice lives in Bandix.ini.
 #include "Main.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Every result line the core can produce, measured in the font the window resolves: each fits the
 // window at 100 % and each TAB leaves at least a space between the pieces it separates, also on a
 // desktop without the font families the window asks for.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // The band lists as a screen reader meets them over the real AT-SPI bus, in both languages: names,
 // items, open and closed states, the open action and the events that announce changes.
 #include "Main.h"

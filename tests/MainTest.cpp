@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Tests of the main window: start state, band-count modes, user changes, painting, picture, focus.
 #include "Main.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Bandix.exe's own window as a Windows screen reader meets it through UI Automation, step by step
 // as a user changes it: every group, radio item, band list and text by control type and name.
 // Each step's tree goes to the log as the screen reader reads it.

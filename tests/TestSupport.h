@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Shared helpers of the window tests: a program folder to start from and a catcher for error boxes.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Checks the embedded themes and pictures and how window and application themes combine.
 #include "Themes.h"
 

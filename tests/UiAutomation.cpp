@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // What a Windows screen reader's user does through UI Automation (UiAutomation.h).
 #include "UiAutomation.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // What a Windows screen reader's user does through UI Automation: read a window's elements by
 // control type and name, and click one or press a key as the user would.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Clicks a control of a shown window by its name, as a Windows screen reader's user does: the
 // Windows package test's hand, so that it picks controls by name rather than by pixel.
 // Usage: UiaClick.exe TITLE NAME   (exit 0 once clicked; 1, saying why, when it cannot)

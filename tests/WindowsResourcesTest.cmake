@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 # Checks that a Windows build of Bandix.exe carries its icon, its manifest (per-monitor v2
 # scaling, common controls v6, no elevation) and its version information, read back from the
 # executable's resource section; its static Qt plugins; and the linker's exploit protections.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 # The CTest fixture Desktop: an X display of its own (Xvfb) and, with --bus, a D-Bus session with
 # the accessibility bus up, as a Linux desktop with a screen reader has; started once before the
 # tests that open real windows and stopped after the last of them. Those tests take turns on it

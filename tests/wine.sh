@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 # Sourced, after scripts/lib.sh, by the Windows build's wine-run.sh, the Windows package test, the
 # start-up benchmark and the screenshot tool: the one place that says how Wine runs Bandix's
 # Windows executables here.

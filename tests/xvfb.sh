@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 # Sourced by the fixture Desktop (tests/desktop.sh), the Windows package test, the start-up
 # benchmarks and the screenshot tool, after scripts/lib.sh: an X display of their own.
 # shellcheck shell=bash

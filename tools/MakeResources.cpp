@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Draws the resistor picture and the program icon and writes them into the resources folder.
 #include <QBuffer>
 #include <QByteArray>

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 """Third-party notices and a bill of materials for what an archive carries, made in one pass
 from the components' own records.
 

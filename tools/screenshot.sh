@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 # Starts the real program under Xvfb, focuses a band list, opens another and saves screenshots.
 # Usage: tools/screenshot.sh [--windows] [scale...]   e.g. tools/screenshot.sh --windows 1 1.5 2
 # Without --windows: the Linux Release build, saved to build/screenshots/. With --windows:

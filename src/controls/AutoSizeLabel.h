@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // A one-line label that sizes itself to its text and expands TAB to stops every eight
 // average character widths.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Accessible interface of the owner-drawn drop-down list.
 #include "ComboBoxAccessible.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // What a screen reader sees of a drop-down list: named by its caption, valued by its selection.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // A drop-down list whose rows, closed and open, are painted by its owner, one request per item.
 #include "OwnerDrawComboBox.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // A captioned frame of radio buttons in columns, with the selection as an item index.
 #include "RadioGroup.h"
 

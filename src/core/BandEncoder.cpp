@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Digits widened to fill the digit lists, so a value is coded as a user would read it off a part.
 #include "BandEncoder.h"
 

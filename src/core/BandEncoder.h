@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // The band count and band lists that show a value: the colour code read the other way.
 #pragma once
 

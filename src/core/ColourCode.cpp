@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // The colour code tables as data: one row per colour, one row per list item.
 #include "ColourCode.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // The resistor colour code: which colours each band list offers, how each is painted, what it
 // means.
 #pragma once

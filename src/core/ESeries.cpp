@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // The published members of E24 and E192 (IEC 60063); the coarser series step through them.
 #include "ESeries.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // The IEC 60063 series of preferred values, E3 to E192, and which of them holds a value.
 #pragma once
 

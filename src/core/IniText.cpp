@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Reading and in-place editing of sectioned key-value text by the profile service's rules.
 #include "IniText.h"
 

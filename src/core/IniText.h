@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Sectioned key-value ("INI") text: read an integer, set one value, keep every other byte.
 #pragma once
 

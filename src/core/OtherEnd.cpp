@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Each band keeps its colour and takes the list of the place it lands in.
 #include "OtherEnd.h"
 

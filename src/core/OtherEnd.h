@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // A resistor read from the wrong end: the bands reversed, and what the result line's tooltip says
 // of a value in no E-series when the reversed bands give one in a series.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Prefixes and ohm units as data; letters as written, since m and M are nine powers of ten apart.
 #include "ResistanceText.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // A number and the unit of a resistance as text: "4700", "4,7 kΩ", "4k7", "0R22", "47E", "27kR",
 // "2,2 МОм".
 #pragma once

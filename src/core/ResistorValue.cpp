@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Digits times multiplier, written in Ohm, Kilo Ohm, Mega Ohm or Giga Ohm with a decimal comma.
 #include "ResistorValue.h"
 

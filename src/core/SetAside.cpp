@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // The tables of package sizes, rating units and not-fitted markers.
 #include "SetAside.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // What parts lists write beside a value and the value parser sets aside: package sizes, power and
 // voltage ratings, and the markers of a part that is not fitted.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Placeholders "%1" … "%9", as the message tables write them.
 #include "TextPattern.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Byte-wise reading of UTF-8: every character outside ASCII is compared as its byte sequence.
 #include "TextScanner.h"
 

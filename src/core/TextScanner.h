@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // A read position in UTF-8 text, for the value parser: blanks, literals, words and digits.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // The text is read as a row of pieces first, then judged as a whole: a marker or a doubt anywhere
 // refuses it, exactly one piece must read as a resistance, package sizes and ratings are set
 // aside, and the tolerance and coefficient go to their lists. A refusal names the part of the text

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Reads a resistance written as text: what Bandix copies ("4,7 Kilo Ohm"), plain numbers
 // ("4700", "0,22"), a prefix or unit after the number ("4.7 kΩ", "1.5 MOhm", "47 кОм"), the
 // prefix letter in place of the decimal mark ("4k7", "0R22", "470R"), the ohm letters of parts

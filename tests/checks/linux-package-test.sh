@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 # Builds the portable archive, unpacks it outside the build tree and drives the unpacked program
 # as a screen reader would, by its controls' names over AT-SPI: it must load only the Qt it
 # carries, and picking Danish must write Bandix.ini beside it. CTest runs it on the fixture Desktop

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 # Sourced by both package tests, after scripts/lib.sh: the clean-up of their work folder and the
 # report of a failure, the archive's one folder, the waits for the program's window and for the
 # language it writes to Bandix.ini; and, for the reproducibility check too, the search for build

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 # Packs the current commit in two fresh clones and checks that both give the same bytes.
 # Usage: tests/checks/reproduce.sh [linux|windows|release|all] [REPORT_FOLDER]
 #   all (the default) is the release: every file scripts/release.sh writes; uncommitted changes

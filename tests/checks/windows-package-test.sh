@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bandix developers
+# SPDX-License-Identifier: MIT
 # Smoke test of the Windows ZIP as a user meets it: one folder holding Bandix.exe, which imports
 # only DLLs of Windows itself, with its licence and the notices of everything linked into it,
 # unpacked into a fresh folder and started under Wine on Xvfb with Qt's windows platform. The window must show painted band lists, a focused one

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Checks that AutoSizeLabel sizes itself to its text and puts TAB stops where it measures them.
 #include "AutoSizeLabel.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Checks that OwnerDrawComboBox hands every item to its owner and tells user picks from code.
 #include "OwnerDrawComboBox.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Checks RadioGroup's selection signal, keyboard behaviour, caption changes and fit in the window.
 #include "RadioGroup.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Tests of the colour tables: paint and text colours per list kind, meanings, indices outside the
 // lists.
 #include "ColourCode.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // The E-series table against IEC 60063, and the series a value's tooltip names.
 #include "ESeries.h"
 #include "OtherEnd.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Tests of how the error box words its title and message.
 #include "ErrorText.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Reading and editing settings text: integer forms, line layout, names, duplicates, limits.
 #include "IniText.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Tests of the value computation and the result line, by example table and over every selection.
 #include "ResistorValue.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Tests of reading a value from text and coding it in bands: forms and refusals by table, and
 // every result line the window can show read back to itself.
 #include "ValueParser.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bandix developers
+// SPDX-License-Identifier: MIT
 // Checks each CycloneDX 1.6 JSON file named on the command line against the standard's strict
 // JSON schema, and each licence expression in it against the SPDX licence list; names every fault.
 // Run by scripts/bom-validate.sh, which installs this folder's locked packages and sets NODE_PATH.
