@@ -65,29 +65,10 @@ void ParseEach(benchmark::State &state, const std::vector<std::string> &texts)
     state.SetLabel("one text per iteration, cycling through " + std::to_string(texts.size()));
 }
 
-void AcceptedText(benchmark::State &state)
-{
-    ParseEach(state, AcceptedTexts);
-}
-BENCHMARK(AcceptedText);
-
-void RefusedText(benchmark::State &state)
-{
-    ParseEach(state, RefusedTexts);
-}
-BENCHMARK(RefusedText);
-
-void PartsListText(benchmark::State &state)
-{
-    ParseEach(state, PartsListTexts);
-}
-BENCHMARK(PartsListText);
-
-void DoubtfulText(benchmark::State &state)
-{
-    ParseEach(state, DoubtfulTexts);
-}
-BENCHMARK(DoubtfulText);
+BENCHMARK_CAPTURE(ParseEach, AcceptedText, AcceptedTexts);
+BENCHMARK_CAPTURE(ParseEach, RefusedText, RefusedTexts);
+BENCHMARK_CAPTURE(ParseEach, PartsListText, PartsListTexts);
+BENCHMARK_CAPTURE(ParseEach, DoubtfulText, DoubtfulTexts);
 
 // A value, a tolerance and a coefficient spread over the most characters the parser reads.
 void LongestText(benchmark::State &state)
