@@ -59,9 +59,9 @@ class NoticesTest(NoticesRun):
             )
 
     def test_reads_debian_licence_names_as_spdx(self):
-        spec = importlib.util.spec_from_file_location("notices", SCRIPT)
-        notices = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(notices)
+        found = importlib.util.spec_from_file_location("notices", SCRIPT)
+        notices = importlib.util.module_from_spec(found)
+        found.loader.exec_module(notices)
         for debian, spdx in [
             ("GPL-2+ or Expat", "GPL-2.0-or-later OR MIT"),
             ("zlib and LGPL-2.1 or GPL-3", "(Zlib AND LGPL-2.1-only) OR GPL-3.0-only"),
