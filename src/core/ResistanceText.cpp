@@ -96,8 +96,7 @@ std::int64_t ExponentOf(std::string_view digits)
 
 bool TakeOhmWord(TextScanner &scanner)
 {
-    return std::ranges::any_of(
-        OhmWords, [&scanner](std::string_view unit) { return scanner.TakeWord(unit); });
+    return scanner.TakeAnyWord(OhmWords);
 }
 
 bool TakeOhmLetter(TextScanner &scanner, bool afterPrefix)

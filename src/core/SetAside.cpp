@@ -32,12 +32,6 @@ constexpr std::array<std::string_view, 7> NotFittedMarkers = {"DNP", "DNF", "DNI
 // Spelt so, the letters are nanofarads, left for the refusal of what follows a value.
 constexpr std::string_view Nanofarad = "nF";
 
-bool TakeAny(TextScanner &scanner, std::span<const std::string_view> literals)
-{
-    return std::ranges::any_of(
-        literals, [&scanner](std::string_view literal) { return scanner.Take(literal); });
-}
-
 } // namespace
 
 bool TakePackageSize(TextScanner &scanner)
@@ -55,7 +49,7 @@ bool TakePackageSize(TextScanner &scanner)
 bool TakeRating(TextScanner &scanner)
 {
     TextScanner rating = scanner;
-    TakeAny(rating, Bounds);
+    rating.TakeAny(Bounds);
     rating.SkipBlanks();
     bool digits = !rating.TakeDigits().empty();
     // A decimal fraction, or a common fraction: "0.25W", "1/4W".
@@ -67,7 +61,7 @@ bool TakeRating(TextScanner &scanner)
     if (!digits)
         return false;
     rating.SkipBlanks();
-    if (!TakeAny(rating, RatingUnits) || !rating.AtWordEnd())
+    if (!rating.TakeAny(RatingUnits) || !rating.AtWordEnd())
         return false;
     scanner = rating;
     return true;
@@ -77,8 +71,7 @@ bool TakeNotFittedMarker(TextScanner &scanner)
 {
     if (scanner.Rest().starts_with(Nanofarad))
         return false;
-    return std::ranges::any_of(
-        NotFittedMarkers, [&scanner](std::string_view marker) { return scanner.TakeWord(marker); });
+    return scanner.TakeAnyWord(NotFittedMarkers);
 }
 
 } // namespace bandix

@@ -49,8 +49,19 @@ void TextScanner::SkipBlanks()
     // Every blank starts with a control character, the space or a byte beyond ASCII, so most
     // characters are told from them at once.
     while (!AtEnd() && (m_text[m_pos] <= ' ' || static_cast<unsigned char>(m_text[m_pos]) >= 0x80))
-        if (!std::ranges::any_of(Blanks, [this](std::string_view blank) { return Take(blank); }))
+        if (!TakeAny(Blanks))
             return;
+}
+
+bool TextScanner::TakeAny(std::span<const std::string_view> literals)
+{
+    return std::ranges::any_of(literals,
+                               [this](std::string_view literal) { return Take(literal); });
+}
+
+bool TextScanner::TakeAnyWord(std::span<const std::string_view> words)
+{
+    return std::ranges::any_of(words, [this](std::string_view word) { return TakeWord(word); });
 }
 
 bool TextScanner::TakeCaseless(std::string_view literal)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace bandix {
@@ -41,6 +42,9 @@ public:
     bool TakeCaseless(std::string_view literal);
     // Takes the literal in any letter case when a word end follows it.
     bool TakeWord(std::string_view word);
+    // Takes the first of the literals, or words, that the text goes on with.
+    bool TakeAny(std::span<const std::string_view> literals);
+    bool TakeAnyWord(std::span<const std::string_view> words);
 
     // The run of ASCII digits at the read position, possibly empty.
     std::string_view TakeDigits();

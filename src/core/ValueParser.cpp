@@ -48,16 +48,10 @@ constexpr std::string_view QuestionMark = "?";
 // Between two values they make a range: "10k-22k", "10k – 22k".
 constexpr std::array<std::string_view, 3> Dashes = {"-", "–", "~"};
 
-bool TakeAny(TextScanner &scanner, std::span<const std::string_view> literals)
-{
-    return std::ranges::any_of(
-        literals, [&scanner](std::string_view literal) { return scanner.Take(literal); });
-}
-
 void SkipSeparators(TextScanner &scanner)
 {
     scanner.SkipBlanks();
-    while (TakeAny(scanner, Separators))
+    while (scanner.TakeAny(Separators))
         scanner.SkipBlanks();
 }
 
@@ -66,7 +60,7 @@ bool AtPieceEnd(const TextScanner &scanner)
 {
     TextScanner after = scanner;
     after.SkipBlanks();
-    return after.Position() != scanner.Position() || after.AtEnd() || TakeAny(after, Separators) ||
+    return after.Position() != scanner.Position() || after.AtEnd() || after.TakeAny(Separators) ||
            after.Take(QuestionMark);
 }
 
@@ -99,12 +93,10 @@ Item TakeItem(TextScanner &scanner, std::span<const std::string_view> coefficien
     ItemKind captioned = ItemKind::None;
     if (scanner.TakeWord(ToleranceCaption))
         captioned = ItemKind::Tolerance;
-    else if (std::ranges::any_of(coefficientCaptions, [&scanner](std::string_view caption) {
-                 return scanner.TakeWord(caption);
-             }))
+    else if (scanner.TakeAnyWord(coefficientCaptions))
         captioned = ItemKind::Coefficient;
     scanner.SkipBlanks();
-    TakeAny(scanner, PlusMinusSigns);
+    scanner.TakeAny(PlusMinusSigns);
     scanner.SkipBlanks();
     const auto number = TakeNumber(scanner, false);
     if (!number || number->AmbiguousThousands)
@@ -270,7 +262,7 @@ Piece TakePiece(TextScanner &scanner, std::span<const std::string_view> coeffici
     if (auto resistance = TakeResistance(scanner)) {
         TextScanner range = scanner;
         range.SkipBlanks();
-        if (TakeAny(range, Dashes)) {
+        if (range.TakeAny(Dashes)) {
             range.SkipBlanks();
             if (TakeResistance(range) && AtPieceEnd(range)) {
                 scanner = range;
